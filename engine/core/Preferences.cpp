@@ -1,0 +1,70 @@
+#include "engine/core/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void Preferences::Open(std::filesystem::path file) {
+    file_ = std::move(file);
+    values_.clear();
+    const auto text = Files::ReadAll(file_);
+    if (!text) return;
+    try {
+        const auto json = nlohmann::json::parse(*text);
+        for (const auto& [key, v] : json.at("values").items()) {
+            const std::string type = v.at("type");
+            if (type == "int") values_[key] = v.at("value").get<int>();
+            else if (type == "float") values_[key] = v.at("value").get<float>();
+            else if (type == "string") values_[key] = v.at("value").get<std::string>();
+        }
+    } catch (const std::exception& e) {
+        Log::Error("Preferences file {} is damaged ({}); starting with empty preferences", file_.string(), e.what());
+        std::error_code ec;
+        std::filesystem::rename(file_, file_.string() + ".damaged", ec);
+        values_.clear();
+    }
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : fallback;
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second) : fallback;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return it != values_.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second) : fallback;
+}
+
+void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
+void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
+void Preferences::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+void Preferences::DeleteKey(const std::string& key) {
+    if (values_.erase(key)) Save();
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+    values_[key] = std::move(value);
+    Save();
+}
+
+bool Preferences::Save() const {
+    if (file_.empty()) return true; // in-memory store (tests)
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, v] : values_) {
+        if (std::holds_alternative<int>(v)) values[key] = {{"type", "int"}, {"value", std::get<int>(v)}};
+        else if (std::holds_alternative<float>(v)) values[key] = {{"type", "float"}, {"value", std::get<float>(v)}};
+        else values[key] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
+    }
+    return Files::WriteAtomic(file_, nlohmann::json{{"values", values}}.dump(2));
+}
+
+} // namespace engine

@@ -1,0 +1,360 @@
+#include "engine/core/SceneFile.h"
+
+#include <charconv>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+
+// Names of the objects of one file (or one template copy), by their path in that file.
+class FileResolver final : public ReferenceResolver {
+public:
+    FileResolver(World& world, GameObject* prefixRoot = nullptr) : world_(world), prefixRoot_(prefixRoot) {}
+    void Add(const std::string& path, GameObject& object) { paths_.emplace(path, &object); }
+    GameObject* FindObject(std::string_view path) override {
+        auto it = paths_.find(std::string(path));
+        return it == paths_.end() ? nullptr : it->second.Get();
+    }
+    std::string PathOf(const GameObject& object) override { return object.Path(); }
+    AssetDatabase* Assets() override { return &world_.Assets(); }
+
+private:
+    World& world_;
+    GameObject* prefixRoot_;
+    std::map<std::string, Ref<GameObject>> paths_;
+};
+
+// Index paths inside a copied tree ("." is the root, "./0/2" its first child's third
+// child) and "@id" for anything outside it.
+class CloneResolver final : public ReferenceResolver {
+public:
+    CloneResolver(World& world, const GameObject& root) : world_(world), root_(root) {}
+    void SetTargetRoot(GameObject& root) { target_ = &root; }
+
+    std::string PathOf(const GameObject& object) override {
+        std::string path;
+        for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+            if (t == &root_.GetTransform()) return "." + path;
+            path = "/" + std::to_string(t->GetSiblingIndex()) + path;
+        }
+        return "@" + std::to_string(object.GetInstanceID());
+    }
+    std::string ComponentKey(const Component& component) override {
+        const auto& list = component.GetGameObject().Components();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].get() == &component) return std::to_string(i);
+        return component.TypeName();
+    }
+    GameObject* FindObject(std::string_view path) override {
+        if (!path.empty() && path.front() == '@') {
+            int id = 0;
+            std::from_chars(path.data() + 1, path.data() + path.size(), id);
+            return dynamic_cast<GameObject*>(world_.GetScene().FindByInstanceId(id));
+        }
+        if (path.empty() || path.front() != '.' || !target_) return nullptr;
+        path.remove_prefix(1);
+        Transform* t = &target_->GetTransform();
+        while (!path.empty()) {
+            path.remove_prefix(1); // '/'
+            std::size_t index = 0;
+            const auto [end, ec] = std::from_chars(path.data(), path.data() + path.size(), index);
+            if (ec != std::errc() || index >= t->ChildCount()) return nullptr;
+            t = t->GetChild(index);
+            path.remove_prefix(static_cast<std::size_t>(end - path.data()));
+        }
+        return &t->GetGameObject();
+    }
+    AssetDatabase* Assets() override { return &world_.Assets(); }
+
+private:
+    World& world_;
+    const GameObject& root_;
+    GameObject* target_ = nullptr;
+};
+
+// Builds objects from JSON in two passes: create everything, then set fields (so
+// references may point forward), then wake everything up (Awake/OnEnable) in order.
+class Builder {
+public:
+    Builder(World& world, std::string file) : world_(world), file_(std::move(file)) {}
+
+    GameObject* Build(const Json& object, Transform* parent, ReferenceResolver& refs, FileResolver* names,
+                      const std::string& namePrefix, int depth) {
+        if (!object.is_object()) {
+            Error(namePrefix, "", "an object entry must be a JSON object");
+            return nullptr;
+        }
+        const std::string name = object.value("name", std::string());
+        const std::string path = namePrefix.empty() ? name : namePrefix + "/" + name;
+        if (name.empty()) Error(path, "", "object without a \"name\"");
+
+        GameObject* result = nullptr;
+        if (object.contains("template")) {
+            result = BuildFromTemplate(object, parent, path, depth);
+            if (!result) return nullptr;
+            if (names) RegisterSubtree(*names, *result, path);
+            if (!name.empty()) result->SetName(name);
+        } else {
+            result = &world_.GetScene().CreateObject(name, parent);
+            if (names) names->Add(path, *result);
+        }
+        ApplyObjectKeys(object, *result, path);
+        AddComponents(object, *result, refs, path);
+        if (const auto it = object.find("children"); it != object.end()) {
+            if (!it->is_array()) Error(path, "children", "expected an array");
+            else
+                for (const Json& child : *it) Build(child, &result->GetTransform(), refs, names, path, depth);
+        }
+        return result;
+    }
+
+    GameObject* BuildTemplate(const Template& prefab, Transform* parent, int depth) {
+        if (depth > kMaxTemplateDepth) {
+            Error(prefab.Path(), "", "templates nest too deep (a template that contains itself?)");
+            return nullptr;
+        }
+        resolvers_.push_back(std::make_unique<FileResolver>(world_));
+        FileResolver& names = *resolvers_.back();
+        const std::string savedFile = file_;
+        file_ = prefab.Path();
+        GameObject* root = Build(prefab.Object(), parent, names, &names, "", depth + 1);
+        file_ = savedFile;
+        return root;
+    }
+
+    void ApplyFields() {
+        for (auto& p : pending_) {
+            Component* c = p.component.Get();
+            if (!c) continue;
+            std::vector<std::string> problems;
+            Json fields = *p.fields;
+            Archive archive(Archive::Mode::Load, fields, p.refs, &problems);
+            c->Fields(archive);
+            for (const auto& problem : problems) Error(p.objectPath, p.type, problem, p.file);
+        }
+        pending_.clear();
+    }
+
+    int Errors() const { return errors_; }
+
+private:
+    struct PendingFields {
+        Ref<Component> component;
+        const Json* fields;
+        ReferenceResolver* refs;
+        std::string objectPath;
+        std::string type;
+        std::string file;
+    };
+
+    GameObject* BuildFromTemplate(const Json& object, Transform* parent, const std::string& path, int depth) {
+        const Json& ref = object["template"];
+        if (!ref.is_string()) {
+            Error(path, "template", "expected a content path");
+            return nullptr;
+        }
+        auto prefab = world_.Assets().LoadTemplate(ref.get<std::string>());
+        if (!prefab) {
+            Error(path, "template", "cannot load template '" + ref.get<std::string>() + "'");
+            return nullptr;
+        }
+        prefabs_.push_back(prefab);
+        return BuildTemplate(*prefab, parent, depth);
+    }
+
+    static void RegisterSubtree(FileResolver& names, GameObject& root, const std::string& path) {
+        names.Add(path, root);
+        for (Transform* child : root.GetTransform().Children())
+            RegisterSubtree(names, child->GetGameObject(), path + "/" + child->GetGameObject().Name());
+    }
+
+    void ApplyObjectKeys(const Json& object, GameObject& target, const std::string& path) {
+        Transform& t = target.GetTransform();
+        try {
+            Archive dummyArchive(Archive::Mode::Load, const_cast<Json&>(object), nullptr);
+            if (object.contains("position")) {
+                Vec3 p;
+                FieldCodec<Vec3>::Read(object["position"], p, dummyArchive);
+                t.SetLocalPosition(p);
+            }
+            if (object.contains("rotation")) {
+                Quat q;
+                FieldCodec<Quat>::Read(object["rotation"], q, dummyArchive);
+                t.SetLocalRotation(q);
+            }
+            if (object.contains("scale")) {
+                Vec3 s;
+                FieldCodec<Vec3>::Read(object["scale"], s, dummyArchive);
+                t.SetLocalScale(s);
+            }
+            if (object.contains("layer")) target.SetLayer(object["layer"].get<int>());
+            if (object.contains("active")) target.SetActive(object["active"].get<bool>());
+        } catch (const std::exception& e) {
+            Error(path, "", e.what());
+        }
+    }
+
+    void AddComponents(const Json& object, GameObject& target, ReferenceResolver& refs, const std::string& path) {
+        const auto it = object.find("components");
+        if (it == object.end()) return;
+        if (!it->is_array()) {
+            Error(path, "components", "expected an array");
+            return;
+        }
+        for (const Json& entry : *it) {
+            const std::string type = entry.value("type", std::string());
+            Component* component = nullptr;
+            // On a template copy, an entry of a type the copy already has patches that one.
+            for (const auto& existing : target.Components())
+                if (existing->TypeName() == type && !patched_.count(existing.get())) {
+                    component = existing.get();
+                    break;
+                }
+            if (!component) {
+                auto created = TypeRegistry::Global().CreateComponent(type);
+                if (!created) {
+                    Error(path, type, "unknown component type '" + type + "'");
+                    continue;
+                }
+                component = &target.AttachComponent(std::move(created));
+            }
+            patched_.insert(component);
+            if (entry.contains("enabled") && entry["enabled"].is_boolean()) component->SetEnabled(entry["enabled"].get<bool>());
+            if (const auto f = entry.find("fields"); f != entry.end())
+                pending_.push_back({Ref<Component>(component), &*f, &refs, path, type, file_});
+        }
+        // Patching only applies to the components that came with the template.
+        for (const auto& existing : target.Components()) patched_.insert(existing.get());
+    }
+
+    void Error(const std::string& objectPath, const std::string& where, const std::string& message, const std::string& file = {}) {
+        ++errors_;
+        const std::string& f = file.empty() ? file_ : file;
+        if (where.empty()) Log::Error("{}: object '{}': {}", f, objectPath, message);
+        else Log::Error("{}: object '{}': {}: {}", f, objectPath, where, message);
+    }
+
+    World& world_;
+    std::string file_;
+    int errors_ = 0;
+    std::vector<PendingFields> pending_;
+    std::vector<std::unique_ptr<FileResolver>> resolvers_;
+    std::vector<std::shared_ptr<Template>> prefabs_;
+    std::set<const Component*> patched_;
+};
+
+Json DescribeTree(const GameObject& object, ReferenceResolver& refs) {
+    Json j = DescribeComponents(object, refs);
+    Json children = Json::array();
+    for (const Transform* child : object.GetTransform().Children())
+        if (!child->GetGameObject().IsDestroyPending()) children.push_back(DescribeTree(child->GetGameObject(), refs));
+    if (!children.empty()) j["children"] = std::move(children);
+    return j;
+}
+
+void PlaceRoot(GameObject& root, Transform* parent, const Vec3* position, const Quat* rotation) {
+    Transform& t = root.GetTransform();
+    if (parent) t.SetParent(parent, false);
+    if (position) t.SetPositionAndRotation(*position, *rotation);
+}
+
+} // namespace
+
+GameObject* SceneResolver::FindObject(std::string_view path) { return world_.GetScene().Find(path); }
+AssetDatabase* SceneResolver::Assets() { return &world_.Assets(); }
+
+Json DescribeComponents(const GameObject& object, ReferenceResolver& refs) {
+    const Transform& t = object.GetTransform();
+    Json j;
+    j["name"] = object.Name();
+    j["active"] = object.ActiveSelf();
+    j["layer"] = object.Layer();
+    const Vec3 p = t.LocalPosition(), s = t.LocalScale();
+    const Quat r = t.LocalRotation();
+    j["position"] = {p.x, p.y, p.z};
+    j["rotation"] = {r.x, r.y, r.z, r.w};
+    j["scale"] = {s.x, s.y, s.z};
+    Json components = Json::array();
+    for (const auto& c : object.Components()) {
+        if (c->IsDestroyPending()) continue;
+        Json fields = Json::object();
+        Archive archive(Archive::Mode::Save, fields, &refs);
+        c->Fields(archive);
+        components.push_back({{"type", c->TypeName()}, {"enabled", c->Enabled()}, {"fields", std::move(fields)}});
+    }
+    j["components"] = std::move(components);
+    return j;
+}
+
+SceneLoadResult LoadSceneJson(World& world, const Json& scene, std::string_view fileName) {
+    SceneLoadResult result;
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+        Log::Error("{}: a scene file needs an \"objects\" array", std::string(fileName));
+        result.errors = 1;
+        return result;
+    }
+    result.loaded = true;
+    Scene& s = world.GetScene();
+    Builder builder(world, std::string(fileName));
+    FileResolver names(world);
+    s.BeginBatch();
+    for (const Json& object : scene["objects"]) builder.Build(object, nullptr, names, &names, "", 0);
+    builder.ApplyFields();
+    s.EndBatch();
+    result.errors = builder.Errors();
+    return result;
+}
+
+SceneLoadResult LoadScene(World& world, std::string_view contentPath) {
+    auto json = world.Assets().ReadJson(contentPath);
+    if (!json) return SceneLoadResult{false, 1};
+    return LoadSceneJson(world, *json, contentPath);
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Transform* parent) {
+    CloneResolver refs(*world_, original);
+    const Json description = DescribeTree(original, refs);
+    Builder builder(*world_, "copy of '" + original.Name() + "'");
+    BeginBatch();
+    // Build under no parent and move afterwards, so the copy keeps the original's local pose.
+    GameObject* root = builder.Build(description, nullptr, refs, nullptr, "", 0);
+    refs.SetTargetRoot(*root);
+    root->SetName(original.Name() + "(Clone)");
+    if (parent) root->GetTransform().SetParent(parent, false);
+    builder.ApplyFields();
+    EndBatch();
+    return *root;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Transform* parent, const Vec3& position, const Quat& rotation) {
+    GameObject& copy = Instantiate(original, parent);
+    copy.GetTransform().SetPositionAndRotation(position, rotation);
+    return copy;
+}
+
+GameObject* Scene::Instantiate(const Template& prefab, Transform* parent) {
+    Builder builder(*world_, prefab.Path());
+    BeginBatch();
+    GameObject* root = builder.BuildTemplate(prefab, nullptr, 0);
+    if (root) {
+        root->SetName(prefab.Name() + "(Clone)");
+        PlaceRoot(*root, parent, nullptr, nullptr);
+        builder.ApplyFields();
+    }
+    EndBatch();
+    return root;
+}
+
+GameObject* Scene::Instantiate(const Template& prefab, Transform* parent, const Vec3& position, const Quat& rotation) {
+    GameObject* root = Instantiate(prefab, parent);
+    if (root) root->GetTransform().SetPositionAndRotation(position, rotation);
+    return root;
+}
+
+} // namespace engine

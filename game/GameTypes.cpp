@@ -1,0 +1,7 @@
+#include "game/GameTypes.h"
+
+namespace Kestrova {
+
+void RegisterGameTypes(engine::TypeRegistry& /*registry*/) {}
+
+} // namespace Kestrova
