@@ -1,0 +1,22 @@
+#pragma once
+// Adding a key that a map already holds.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "game/tools/EnumNames.h"
+
+class DuplicateKeyError : public std::invalid_argument {
+public:
+    explicit DuplicateKeyError(const std::string& key) : std::invalid_argument("the key " + key + " appears twice") {}
+};
+
+// A readable form of a map key for messages.
+template <class K>
+std::string KeyToText(const K& key) {
+    if constexpr (std::is_convertible_v<const K&, std::string_view>) return "\"" + std::string(std::string_view(key)) + "\"";
+    else if constexpr (NamedEnum<K>) return EnumToString(key);
+    else if constexpr (std::is_arithmetic_v<K>) return std::to_string(key);
+    else return "(a key)";
+}

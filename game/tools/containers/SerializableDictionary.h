@@ -1,0 +1,165 @@
+#pragma once
+// A hash map that keeps its entries in the order they were added and stores itself as
+// that list: {"values":[{"key":k,"value":v},...]}. A loaded map iterates in the order of
+// its stored list, so saving and loading keeps every map's order.
+//
+// The entry list is the map's storage (there is no separate copy to bake before a save);
+// the hash index is rebuilt when a list is loaded. Entries have stable addresses: a
+// reference to a value stays valid until that entry is removed.
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+#include "game/tools/containers/DuplicateKeyError.h"
+#include "game/tools/containers/SerializableDictionaryValue.h"
+#include "game/tools/json/JsonCodec.h"
+
+template <class TKey, class TValue, class Hash = std::hash<TKey>>
+class SerializableDictionary {
+public:
+    // Keys are read-only through iteration, as in any map.
+    using Entry = SerializableDictionaryValue<const TKey, TValue>;
+    using iterator = typename std::list<Entry>::iterator;
+    using const_iterator = typename std::list<Entry>::const_iterator;
+
+    SerializableDictionary() = default;
+    SerializableDictionary(const SerializableDictionary& other) {
+        for (const Entry& e : other.values) Add(e.key, e.value);
+    }
+    SerializableDictionary(SerializableDictionary&&) noexcept = default;
+    SerializableDictionary& operator=(SerializableDictionary other) noexcept {
+        values.swap(other.values);
+        index.swap(other.index);
+        return *this;
+    }
+
+    // Adds a new entry; a key already present throws DuplicateKeyError and changes nothing.
+    void Add(const TKey& key, TValue value) {
+        if (index.contains(key)) throw DuplicateKeyError(KeyToText(key));
+        Append(key, std::move(value));
+    }
+
+    bool Remove(const TKey& key) {
+        const auto it = index.find(key);
+        if (it == index.end()) return false;
+        values.erase(it->second);
+        index.erase(it);
+        return true;
+    }
+
+    void Clear() {
+        values.clear();
+        index.clear();
+    }
+
+    bool ContainsKey(const TKey& key) const { return index.contains(key); }
+
+    bool TryGetValue(const TKey& key, TValue& value) const {
+        const TValue* found = Find(key);
+        if (found) value = *found;
+        return found != nullptr;
+    }
+
+    TValue* Find(const TKey& key) {
+        const auto it = index.find(key);
+        return it == index.end() ? nullptr : &it->second->value;
+    }
+    const TValue* Find(const TKey& key) const {
+        const auto it = index.find(key);
+        return it == index.end() ? nullptr : &it->second->value;
+    }
+
+    // The value of a key that must be present (std::out_of_range otherwise).
+    TValue& At(const TKey& key) {
+        if (TValue* v = Find(key)) return *v;
+        throw std::out_of_range("the key " + KeyToText(key) + " is not in the map");
+    }
+    const TValue& At(const TKey& key) const { return const_cast<SerializableDictionary*>(this)->At(key); }
+
+    // Stores a value, adding the key at the end when it is new.
+    void Set(const TKey& key, TValue value) {
+        if (TValue* v = Find(key)) *v = std::move(value);
+        else Append(key, std::move(value));
+    }
+
+    // The value of a key, added with a default value at the end when it is new.
+    TValue& operator[](const TKey& key) {
+        if (TValue* v = Find(key)) return *v;
+        return Append(key, TValue{});
+    }
+
+    std::size_t Count() const { return values.size(); }
+    bool Empty() const { return values.empty(); }
+
+    iterator begin() { return values.begin(); }
+    iterator end() { return values.end(); }
+    const_iterator begin() const { return values.begin(); }
+    const_iterator end() const { return values.end(); }
+
+    // Equal when both hold the same entries in the same order.
+    bool operator==(const SerializableDictionary& other) const { return values == other.values; }
+
+private:
+    TValue& Append(const TKey& key, TValue value) {
+        values.push_back(Entry{key, std::move(value)});
+        const auto last = std::prev(values.end());
+        index.emplace(key, last);
+        return last->value;
+    }
+
+    std::list<Entry> values;
+    std::unordered_map<TKey, iterator, Hash> index;
+};
+
+// Writes the entry list; reading adds the entries in list order, and a key that appears
+// a second time is an error at that entry.
+template <class TKey, class TValue, class Hash>
+struct JsonCodec<SerializableDictionary<TKey, TValue, Hash>> {
+    using Map = SerializableDictionary<TKey, TValue, Hash>;
+
+    static void Write(JsonWriter& writer, const Map& map) {
+        writer.BeginObject();
+        writer.Key("values");
+        writer.BeginArray();
+        for (const auto& entry : map) {
+            writer.BeginObject();
+            writer.Key("key");
+            WriteJson(writer, static_cast<const TKey&>(entry.key));
+            writer.Key("value");
+            WriteJson(writer, entry.value);
+            writer.EndObject();
+        }
+        writer.EndArray();
+        writer.EndObject();
+    }
+
+    static void Read(const JsonDocument& json, Map& map) {
+        if (!json.is_object()) ThrowJsonKind("an object", json);
+        Map loaded;
+        const auto list = json.find("values");
+        if (list != json.end()) {
+            ReadJsonStep("values", [&] {
+                if (!list->is_array()) ThrowJsonKind("an array", *list);
+                std::size_t i = 0;
+                for (const auto& item : *list) {
+                    ReadJsonStep("[" + std::to_string(i++) + "]", [&] { ReadEntry(item, loaded); });
+                }
+            });
+        }
+        map = std::move(loaded);
+    }
+
+private:
+    static void ReadEntry(const JsonDocument& item, Map& map) {
+        if (!item.is_object()) ThrowJsonKind("an object", item);
+        SerializableDictionaryValue<TKey, TValue> entry{};
+        JsonFieldReader fields{item};
+        fields("key", entry.key);
+        fields("value", entry.value);
+        if (map.ContainsKey(entry.key)) throw JsonReadError("the key " + KeyToText(entry.key) + " appears twice");
+        map.Add(entry.key, std::move(entry.value));
+    }
+};

@@ -1,0 +1,124 @@
+#include "game/tools/saveload/encryption/BinaryEncryptor.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Reads one code point from UTF-8 at `i`, advancing `i`; malformed input gives U+FFFD.
+char32_t NextCodePoint(const std::string& s, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i++);
+    if (lead < 0x80) return lead;
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t min = 0;
+    if ((lead & 0xE0) == 0xC0) { extra = 1; cp = lead & 0x1F; min = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { extra = 2; cp = lead & 0x0F; min = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { extra = 3; cp = lead & 0x07; min = 0x10000; }
+    else return kReplacement;
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return kReplacement;
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+    return cp;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::string BinaryEncryptor::Encode(const std::string& input) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(input.size() * 4);
+    const auto appendUnit = [&](std::uint16_t unit) {
+        const auto low = static_cast<unsigned>(unit & 0xFF);
+        const auto high = static_cast<unsigned>(unit >> 8);
+        out += digits[low >> 4];
+        out += digits[low & 0xF];
+        out += digits[high >> 4];
+        out += digits[high & 0xF];
+    };
+    for (std::size_t i = 0; i < input.size();) {
+        const char32_t cp = NextCodePoint(input, i);
+        if (cp < 0x10000) {
+            appendUnit(static_cast<std::uint16_t>(cp));
+        } else {
+            const char32_t v = cp - 0x10000;
+            appendUnit(static_cast<std::uint16_t>(0xD800 + (v >> 10)));
+            appendUnit(static_cast<std::uint16_t>(0xDC00 + (v & 0x3FF)));
+        }
+    }
+    return out;
+}
+
+bool BinaryEncryptor::Decode(const std::string& input, std::string& output) {
+    output.clear();
+    if (input.size() % 2 != 0) return false; // the last byte would have one digit
+    const std::size_t byteCount = input.size() / 2;
+    output.reserve(byteCount / 2);
+    const auto readByte = [&](std::size_t b, int& value) {
+        const int high = HexValue(input[2 * b]);
+        const int low = HexValue(input[2 * b + 1]);
+        value = (high << 4) | low;
+        return high >= 0 && low >= 0;
+    };
+    std::size_t b = 0;
+    const auto readUnit = [&](char32_t& unit) {
+        int low = 0;
+        int high = 0;
+        if (!readByte(b, low) || !readByte(b + 1, high)) return false;
+        b += 2;
+        unit = static_cast<char32_t>(low | (high << 8));
+        return true;
+    };
+    while (b + 1 < byteCount) {
+        char32_t unit = 0;
+        if (!readUnit(unit)) return false;
+        if (unit >= 0xD800 && unit <= 0xDBFF && b + 1 < byteCount) {
+            const std::size_t mark = b;
+            char32_t next = 0;
+            if (!readUnit(next)) return false;
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                AppendUtf8(output, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+                continue;
+            }
+            b = mark; // a lone high surrogate; the next unit is read on its own
+            AppendUtf8(output, kReplacement);
+            continue;
+        }
+        AppendUtf8(output, (unit >= 0xD800 && unit <= 0xDFFF) ? kReplacement : unit);
+    }
+    if (b < byteCount) { // an odd byte at the end: half a UTF-16 unit
+        int value = 0;
+        if (!readByte(b, value)) return false;
+        AppendUtf8(output, kReplacement);
+    }
+    return true;
+}
