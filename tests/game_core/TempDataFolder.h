@@ -21,6 +21,7 @@ public:
         SaveLoadSystem::SetDataFolder(path_);
     }
     ~TempDataFolder() {
+        SaveLoadSystem::SetDataFolder(std::nullopt);
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/core/Files.h"
+#include "engine/core/World.h"
 #include "game/tools/saveload/encryption/BinaryEncryptor.h"
 #include "game/tools/saveload/encryption/NoneEncryptor.h"
 
@@ -15,12 +16,12 @@ std::optional<fs::path>& DataFolderSetting() {
 }
 } // namespace
 
-void SaveLoadSystem::SetDataFolder(fs::path folder) { DataFolderSetting() = std::move(folder); }
+void SaveLoadSystem::SetDataFolder(std::optional<fs::path> folder) { DataFolderSetting() = std::move(folder); }
 
-const fs::path& SaveLoadSystem::DataFolder() {
-    auto& folder = DataFolderSetting();
-    if (!folder) folder = engine::DefaultDataFolder();
-    return *folder;
+fs::path SaveLoadSystem::DataFolder() {
+    if (const auto& folder = DataFolderSetting()) return *folder;
+    if (const engine::World* world = engine::World::Current(); world && !world->DataFolder().empty()) return world->DataFolder();
+    return engine::DefaultDataFolder();
 }
 
 fs::path SaveLoadSystem::GetPath(std::string_view fileName) { return DataFolder() / fs::path(fileName); }

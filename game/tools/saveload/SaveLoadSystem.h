@@ -71,9 +71,10 @@ public:
     // The data folder joined with `fileName`.
     static std::filesystem::path GetPath(std::string_view fileName);
 
-    // The data folder; the engine's default until set (tests and --data-dir set it).
-    static void SetDataFolder(std::filesystem::path folder);
-    static const std::filesystem::path& DataFolder();
+    // The data folder: the one set here (tools and tests), else the current world's,
+    // else the platform default.
+    static void SetDataFolder(std::optional<std::filesystem::path> folder);
+    static std::filesystem::path DataFolder();
 
     static std::unique_ptr<IEncryptor> GetEncryptor(EncryptionType type);
 

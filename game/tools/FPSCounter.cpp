@@ -1,0 +1,21 @@
+#include "game/tools/FPSCounter.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Time.h"
+
+void FPSCounter::Fields(engine::Archive& a) { a("hudRefreshRate", hudRefreshRate); }
+
+engine::Vec4 FPSCounter::ColorForFps(int fps) const {
+    for (const auto& [threshold, color] : textColorByFps)
+        if (threshold >= fps) return color;
+    return engine::Vec4{1.0f};
+}
+
+void FPSCounter::Update() {
+    const engine::Time& time = GetTime();
+    if (time.unscaledTime < nextRefreshTime_) return;
+    const int fps = time.unscaledDeltaTime > 0.0f ? static_cast<int>(1.0f / time.unscaledDeltaTime) : 0;
+    text_ = "FPS: " + std::to_string(fps);
+    color_ = ColorForFps(fps);
+    nextRefreshTime_ = time.unscaledTime + hudRefreshRate;
+}
