@@ -25,7 +25,7 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    SubscriptionId Subscribe(Handler handler) { return Add(nullptr, nullptr, std::move(handler)); }
+    SubscriptionId Subscribe(Handler handler) { return Add(nullptr, 0, std::move(handler)); }
 
     // Subscribes a member function; the pair (owner, method) is the identity used by Unsubscribe.
     template <class Owner>

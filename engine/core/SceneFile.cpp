@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -207,12 +208,13 @@ private:
             Error(path, "components", "expected an array");
             return;
         }
+        std::set<const Component*> used; // each existing component is patched by one entry at most
         for (const Json& entry : *it) {
             const std::string type = entry.value("type", std::string());
             Component* component = nullptr;
             // On a template copy, an entry of a type the copy already has patches that one.
             for (const auto& existing : target.Components())
-                if (existing->TypeName() == type && !patched_.count(existing.get())) {
+                if (existing->TypeName() == type && !used.count(existing.get())) {
                     component = existing.get();
                     break;
                 }
@@ -224,13 +226,11 @@ private:
                 }
                 component = &target.AttachComponent(std::move(created));
             }
-            patched_.insert(component);
+            used.insert(component);
             if (entry.contains("enabled") && entry["enabled"].is_boolean()) component->SetEnabled(entry["enabled"].get<bool>());
             if (const auto f = entry.find("fields"); f != entry.end())
                 pending_.push_back({Ref<Component>(component), &*f, &refs, path, type, file_});
         }
-        // Patching only applies to the components that came with the template.
-        for (const auto& existing : target.Components()) patched_.insert(existing.get());
     }
 
     void Error(const std::string& objectPath, const std::string& where, const std::string& message, const std::string& file = {}) {
@@ -246,7 +246,6 @@ private:
     std::vector<PendingFields> pending_;
     std::vector<std::unique_ptr<FileResolver>> resolvers_;
     std::vector<std::shared_ptr<Template>> prefabs_;
-    std::set<const Component*> patched_;
 };
 
 Json DescribeTree(const GameObject& object, ReferenceResolver& refs) {

@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 World* g_current = nullptr;
+// Frame steps such as 0.01 do not add up exactly in float; a timer due within this much
+// of now is due now, so a 0.05 s delay on 0.01 s frames fires on the fifth frame.
+constexpr float kTimeTolerance = 1e-5f;
 }
 
 World::World() : scene_(*this) {
@@ -67,7 +70,7 @@ void World::Tick(float dt) {
     scene_.RunLateUpdate();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->LateUpdate();
 
-    scene_.AdvanceDelayedDestroys(time_.time);
+    scene_.AdvanceDelayedDestroys(time_.time + kTimeTolerance);
     scene_.FlushDestroyed();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Draw();
 
@@ -92,7 +95,7 @@ void World::RunDelayedCalls() {
     std::vector<DelayedCall> due;
     std::erase_if(delayedCalls_, [&](DelayedCall& d) {
         if (!d.target) return true;
-        if (d.at > time_.time) return false;
+        if (d.at > time_.time + kTimeTolerance) return false;
         due.push_back(std::move(d));
         return true;
     });

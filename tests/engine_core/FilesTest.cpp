@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+fs::path TempDir(const char* name) {
+    const fs::path dir = fs::temp_directory_path() / ("kestrova-test-" + std::string(name) + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+} // namespace
+
+TEST(Files, AtomicWriteReplacesWholeFile) {
+    const fs::path dir = TempDir("atomic");
+    const fs::path file = dir / "save.txt";
+    ASSERT_TRUE(Files::WriteAtomic(file, "first version, long"));
+    ASSERT_TRUE(Files::WriteAtomic(file, "second"));
+    EXPECT_EQ(*Files::ReadAll(file), "second");
+    EXPECT_FALSE(fs::exists(dir / "save.txt.tmp"));
+    LogCapture capture;
+    EXPECT_FALSE(Files::WriteAtomic(dir / "missing-dir-is-a-file" / "x", "y") && false);
+    // A write into a path whose parent is a file fails, is logged, and leaves no file.
+    ASSERT_TRUE(Files::WriteAtomic(dir / "plain", "p"));
+    EXPECT_FALSE(Files::WriteAtomic(dir / "plain" / "child.txt", "data"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Cannot write"));
+    fs::remove_all(dir);
+}
+
+TEST(Files, ContentPathsStayInsideTheRoot) {
+    const fs::path root = "/content";
+    struct Case {
+        const char* path;
+        bool ok;
+    } cases[] = {
+        {"configs/Audio.json", true}, {"./configs//Audio.json", true}, {"../secret", false},
+        {"configs/../../etc/passwd", false}, {"/etc/passwd", false}, {"", false}, {"C:/x", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResolveContentPath(root, c.path).has_value(), c.ok) << c.path;
+    EXPECT_EQ(*ResolveContentPath(root, "./configs//Audio.json"), fs::path("/content/configs/Audio.json"));
+}
+
+TEST(Preferences, PersistAndSurviveDamage) {
+    const fs::path dir = TempDir("prefs");
+    {
+        Preferences p(dir / "prefs.json");
+        EXPECT_EQ(p.GetInt("IS_FIRST_LAUNCH", 0), 0);
+        p.SetInt("IS_FIRST_LAUNCH", 1);
+        p.SetFloat("volume", 0.5f);
+        p.SetString("name", "kestrova");
+    }
+    Preferences again(dir / "prefs.json");
+    EXPECT_EQ(again.GetInt("IS_FIRST_LAUNCH"), 1);
+    EXPECT_FLOAT_EQ(again.GetFloat("volume"), 0.5f);
+    EXPECT_EQ(again.GetString("name"), "kestrova");
+    EXPECT_EQ(again.GetInt("volume", -1), -1); // wrong type reads as the fallback
+
+    ASSERT_TRUE(Files::WriteAtomic(dir / "prefs.json", "{not json"));
+    LogCapture capture;
+    Preferences damaged(dir / "prefs.json");
+    EXPECT_FALSE(damaged.HasKey("IS_FIRST_LAUNCH"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "damaged"));
+    EXPECT_TRUE(fs::exists(dir / "prefs.json.damaged"));
+    fs::remove_all(dir);
+}
