@@ -1,0 +1,169 @@
+#include "render/MeshBuilder.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+namespace render {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr int kRoundSegments = 14;
+
+class Builder {
+public:
+    std::uint16_t Add(Vec3 p, Vec2 uv) {
+        mesh_.vertices.push_back({p, uv});
+        return static_cast<std::uint16_t>(mesh_.vertices.size() - 1);
+    }
+    void Triangle(std::uint16_t a, std::uint16_t b, std::uint16_t c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
+    void Quad(std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
+        Triangle(a, b, c);
+        Triangle(a, c, d);
+    }
+
+    // Every primitive is convex: turn each triangle so that it faces away from `inside`.
+    MeshData Finish(Vec3 inside) {
+        auto& idx = mesh_.indices;
+        for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+            const Vec3 a = mesh_.vertices[idx[i]].position;
+            const Vec3 b = mesh_.vertices[idx[i + 1]].position;
+            const Vec3 c = mesh_.vertices[idx[i + 2]].position;
+            const Vec3 normal = glm::cross(b - a, c - a);
+            if (glm::dot(normal, (a + b + c) / 3.f - inside) < 0.f) std::swap(idx[i + 1], idx[i + 2]);
+        }
+        return std::move(mesh_);
+    }
+
+private:
+    MeshData mesh_;
+};
+
+MeshData Box() {
+    Builder b;
+    // One quad per face, so each face gets the whole texture.
+    const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 n = axes[axis];
+        const Vec3 u = axes[(axis + 1) % 3];
+        const Vec3 v = axes[(axis + 2) % 3];
+        for (float side : {-0.5f, 0.5f}) {
+            const Vec3 c = n * side;
+            const auto p0 = b.Add(c - u * 0.5f - v * 0.5f, {0, 0});
+            const auto p1 = b.Add(c + u * 0.5f - v * 0.5f, {1, 0});
+            const auto p2 = b.Add(c + u * 0.5f + v * 0.5f, {1, 1});
+            const auto p3 = b.Add(c - u * 0.5f + v * 0.5f, {0, 1});
+            b.Quad(p0, p1, p2, p3);
+        }
+    }
+    return b.Finish(Vec3(0.f));
+}
+
+Vec3 Ring(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
+
+// Rings of latitude from bottom to top joined by quads; `ringY` and `ringRadius` per ring.
+void Lathe(Builder& b, const std::vector<float>& ringY, const std::vector<float>& ringRadius, float vScale) {
+    std::vector<std::uint16_t> previous;
+    for (std::size_t r = 0; r < ringY.size(); ++r) {
+        std::vector<std::uint16_t> ring;
+        for (int s = 0; s <= kRoundSegments; ++s) {
+            const float u = static_cast<float>(s) / kRoundSegments;
+            ring.push_back(b.Add(Ring(u * 2.f * kPi, ringRadius[r], ringY[r]), {u, (ringY[r] + 0.5f * vScale) / vScale}));
+        }
+        if (!previous.empty())
+            for (int s = 0; s < kRoundSegments; ++s) {
+                const bool bottomIsPoint = ringRadius[r - 1] == 0.f;
+                const bool topIsPoint = ringRadius[r] == 0.f;
+                if (bottomIsPoint) b.Triangle(previous[s], ring[s + 1], ring[s]);
+                else if (topIsPoint) b.Triangle(previous[s], previous[s + 1], ring[s]);
+                else b.Quad(previous[s], previous[s + 1], ring[s + 1], ring[s]);
+            }
+        previous = std::move(ring);
+    }
+}
+
+void Cap(Builder& b, float y, float radius) {
+    const auto centre = b.Add({0.f, y, 0.f}, {0.5f, 0.5f});
+    std::vector<std::uint16_t> rim;
+    for (int s = 0; s <= kRoundSegments; ++s) {
+        const float a = static_cast<float>(s) / kRoundSegments * 2.f * kPi;
+        rim.push_back(b.Add(Ring(a, radius, y), {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}));
+    }
+    for (int s = 0; s < kRoundSegments; ++s) b.Triangle(centre, rim[s], rim[s + 1]);
+}
+
+MeshData Sphere() {
+    Builder b;
+    constexpr int kRings = 8;
+    std::vector<float> ys, rs;
+    for (int r = 0; r <= kRings; ++r) {
+        const float lat = -kPi / 2.f + kPi * static_cast<float>(r) / kRings;
+        ys.push_back(0.5f * std::sin(lat));
+        rs.push_back(r == 0 || r == kRings ? 0.f : 0.5f * std::cos(lat));
+    }
+    Lathe(b, ys, rs, 1.f);
+    return b.Finish(Vec3(0.f));
+}
+
+MeshData Cylinder() {
+    Builder b;
+    Lathe(b, {-0.5f, 0.5f}, {0.5f, 0.5f}, 1.f);
+    Cap(b, -0.5f, 0.5f);
+    Cap(b, 0.5f, 0.5f);
+    return b.Finish(Vec3(0.f));
+}
+
+MeshData Capsule() {
+    Builder b;
+    constexpr int kCapRings = 4;
+    std::vector<float> ys, rs;
+    for (int r = 0; r <= kCapRings; ++r) { // lower half sphere, from the pole up
+        const float lat = -kPi / 2.f + kPi / 2.f * static_cast<float>(r) / kCapRings;
+        ys.push_back(-0.5f + 0.5f * std::sin(lat));
+        rs.push_back(r == 0 ? 0.f : 0.5f * std::cos(lat));
+    }
+    for (int r = 0; r <= kCapRings; ++r) { // upper half sphere, from the equator to the pole
+        const float lat = kPi / 2.f * static_cast<float>(r) / kCapRings;
+        ys.push_back(0.5f + 0.5f * std::sin(lat));
+        rs.push_back(r == kCapRings ? 0.f : 0.5f * std::cos(lat));
+    }
+    Lathe(b, ys, rs, 2.f);
+    return b.Finish(Vec3(0.f));
+}
+
+MeshData Cone() {
+    Builder b;
+    Lathe(b, {-0.5f, 0.5f}, {0.5f, 0.f}, 1.f);
+    Cap(b, -0.5f, 0.5f);
+    return b.Finish(Vec3(0.f, -0.25f, 0.f));
+}
+
+MeshData Plane() {
+    Builder b;
+    const auto p0 = b.Add({-0.5f, 0.f, -0.5f}, {0, 0});
+    const auto p1 = b.Add({0.5f, 0.f, -0.5f}, {1, 0});
+    const auto p2 = b.Add({0.5f, 0.f, 0.5f}, {1, 1});
+    const auto p3 = b.Add({-0.5f, 0.f, 0.5f}, {0, 1});
+    b.Quad(p0, p1, p2, p3);
+    return b.Finish(Vec3(0.f, -1.f, 0.f)); // faces +Y
+}
+
+} // namespace
+
+MeshData BuildPrimitiveMesh(engine::Shape primitive) {
+    switch (primitive) {
+    case engine::Shape::Box: return Box();
+    case engine::Shape::Sphere: return Sphere();
+    case engine::Shape::Cylinder: return Cylinder();
+    case engine::Shape::Capsule: return Capsule();
+    case engine::Shape::Cone: return Cone();
+    case engine::Shape::Plane: return Plane();
+    default: break;
+    }
+    throw std::invalid_argument("not a primitive shape");
+}
+
+} // namespace render

@@ -1,0 +1,25 @@
+#pragma once
+// Triangle meshes of the primitive shapes, on the CPU. Low-poly on purpose: the look is
+// flat-shaded facets, and a software renderer must draw thousands of them.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/visual/Shape.h"
+
+namespace render {
+
+struct Vertex {
+    engine::Vec3 position;
+    engine::Vec2 uv;
+};
+
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices; // triangles, counter-clockwise seen from outside
+};
+
+// The mesh of a primitive (Box .. Plane) at its natural size (see engine/visual/Shape.h).
+MeshData BuildPrimitiveMesh(engine::Shape primitive);
+
+} // namespace render

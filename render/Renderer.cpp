@@ -1,0 +1,389 @@
+#include "render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "render/FontAtlas.h"
+#include "render/MeshBuilder.h"
+#include "render/ProceduralTextures.h"
+#include "render/Shaders.h"
+
+namespace render {
+
+using engine::Mat4;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+struct Renderer::Instance {
+    Mat4 model;
+    Vec4 color;
+    Vec4 texture; // offset xy, scale zw
+    Vec4 extra;   // texture layer, emission
+};
+
+namespace {
+
+constexpr GLuint kPositionLocation = 0;
+constexpr GLuint kUvLocation = 1;
+constexpr GLuint kModelLocation = 2; // 2..5
+constexpr GLuint kColorLocation = 6;
+constexpr GLuint kTextureLocation = 7;
+constexpr GLuint kExtraLocation = 8;
+constexpr int kTextFloatsPerVertex = 9; // position 3, uv 2, colour 4
+
+GlTexture MakeTextureArray(const std::vector<ImageRgba>& layers, GLenum wrap) {
+    GlTexture texture = MakeTexture();
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture.Get());
+    const int size = layers.front().width;
+    std::vector<std::uint8_t> pixels;
+    for (const ImageRgba& layer : layers) pixels.insert(pixels.end(), layer.pixels.begin(), layer.pixels.end());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, static_cast<GLsizei>(layers.size()), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
+    return texture;
+}
+
+Vec3 LightColor(const Vec3& color, float intensity) { return color * intensity; }
+
+} // namespace
+
+Renderer::Renderer() {
+    litProgram_ = std::make_unique<ShaderProgram>("lit", shaders::kLitVertex, shaders::kLitFragment);
+    spriteProgram_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
+    textProgram_ = std::make_unique<ShaderProgram>("text", shaders::kTextVertex, shaders::kTextFragment);
+
+    instanceBuffer_ = MakeBuffer();
+    for (int i = 0; i < engine::kPrimitiveShapeCount; ++i) {
+        const MeshData data = BuildPrimitiveMesh(static_cast<engine::Shape>(i));
+        GpuMesh& mesh = meshes_[static_cast<std::size_t>(i)];
+        mesh.vao = MakeVertexArray();
+        mesh.vertices = MakeBuffer();
+        mesh.indices = MakeBuffer();
+        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+        glBindVertexArray(mesh.vao.Get());
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.Get());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(kPositionLocation);
+        glVertexAttribPointer(kPositionLocation, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(kUvLocation);
+        glVertexAttribPointer(kUvLocation, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.Get());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Get());
+        for (GLuint a = kModelLocation; a <= kExtraLocation; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        PointInstanceAttributes(0);
+    }
+    glBindVertexArray(0);
+
+    std::vector<ImageRgba> patterns;
+    for (int i = 0; i < kPatternCount; ++i) patterns.push_back(MakePatternImage(static_cast<engine::TexturePattern>(i)));
+    patterns_ = MakeTextureArray(patterns, GL_REPEAT);
+    std::vector<ImageRgba> sprites;
+    for (int i = 0; i < engine::kSpriteShapeCount; ++i) sprites.push_back(MakeSpriteImage(static_cast<engine::SpriteShape>(i)));
+    spriteImages_ = MakeTextureArray(sprites, GL_CLAMP_TO_EDGE);
+
+    textVao_ = MakeVertexArray();
+    textVertices_ = MakeBuffer();
+    glBindVertexArray(textVao_.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, textVertices_.Get());
+    const GLsizei stride = kTextFloatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetFont(const FontAtlas* font) {
+    font_ = font;
+    fontTexture_.Reset();
+    if (!font) return;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    font->Atlas().GetTexDataAsAlpha8(&pixels, &width, &height);
+    fontTexture_ = MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, fontTexture_.Get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void Renderer::PointInstanceAttributes(std::size_t firstInstance) {
+    // GLES 3.0 has no base instance: each batch re-points the attributes into the buffer.
+    const std::size_t base = firstInstance * sizeof(Instance);
+    const auto at = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(kModelLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              at(offsetof(Instance, model) + column * sizeof(Vec4)));
+    glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
+    glVertexAttribPointer(kTextureLocation, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, texture)));
+    glVertexAttribPointer(kExtraLocation, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, extra)));
+}
+
+void Renderer::UploadInstances(const void* data, std::size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Get());
+    if (bytes > instanceBufferBytes_) {
+        instanceBufferBytes_ = std::max(bytes, instanceBufferBytes_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBufferBytes_), nullptr, GL_STREAM_DRAW);
+    } else {
+        // Orphan the old storage so the driver need not wait for the previous draws.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceBufferBytes_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void Renderer::Render(const DrawList& list, const Camera& camera, glm::ivec2 viewportSize) {
+    stats_ = {};
+    if (viewportSize.x <= 0 || viewportSize.y <= 0) return;
+    glViewport(0, 0, viewportSize.x, viewportSize.y);
+    glClearColor(list.clearColor.x, list.clearColor.y, list.clearColor.z, list.clearColor.w);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const Mat4 viewProjection = camera.ViewProjection(static_cast<float>(viewportSize.x) / static_cast<float>(viewportSize.y));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawMeshes(list, viewProjection, camera);
+    DrawSprites(list, viewProjection, camera);
+    DrawTexts(list, viewProjection, camera);
+
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void Renderer::SetLightUniforms(const DrawList& list) {
+    const ShaderProgram& p = *litProgram_;
+    glUniform3fv(p.Uniform("uSkyAmbient"), 1, &list.skyAmbient.x);
+    glUniform3fv(p.Uniform("uGroundAmbient"), 1, &list.groundAmbient.x);
+    const Vec3 sunDirection = engine::math::Normalized(list.sun.direction);
+    const Vec3 sunColor = list.sun.enabled ? LightColor(list.sun.color, list.sun.intensity) : Vec3(0.f);
+    glUniform3fv(p.Uniform("uSunDirection"), 1, &sunDirection.x);
+    glUniform3fv(p.Uniform("uSunColor"), 1, &sunColor.x);
+
+    const int count = std::min(static_cast<int>(list.spotLights.size()), kMaxSpotLights);
+    std::array<Vec3, kMaxSpotLights> position{}, direction{}, color{}, cone{};
+    for (int i = 0; i < count; ++i) {
+        const SpotLight& s = list.spotLights[static_cast<std::size_t>(i)];
+        position[i] = s.position;
+        direction[i] = engine::math::Normalized(s.direction);
+        color[i] = LightColor(s.color, s.intensity);
+        const float half = glm::radians(std::clamp(s.spotAngleDegrees, 1.f, 179.f) * 0.5f);
+        // A soft rim: full light inside 80% of the half-angle.
+        cone[i] = {std::cos(half), std::cos(half * 0.8f), std::max(s.range, 0.01f)};
+    }
+    glUniform1i(p.Uniform("uSpotCount"), count);
+    glUniform3fv(p.Uniform("uSpotPosition"), kMaxSpotLights, &position[0].x);
+    glUniform3fv(p.Uniform("uSpotDirection"), kMaxSpotLights, &direction[0].x);
+    glUniform3fv(p.Uniform("uSpotColor"), kMaxSpotLights, &color[0].x);
+    glUniform3fv(p.Uniform("uSpotCone"), kMaxSpotLights, &cone[0].x);
+}
+
+void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, const Camera& camera) {
+    opaque_.clear();
+    transparent_.clear();
+    for (const MeshDraw& draw : list.meshes) (draw.color.w < 0.999f ? transparent_ : opaque_).push_back(&draw);
+    if (opaque_.empty() && transparent_.empty()) return;
+
+    litProgram_->Use();
+    glUniformMatrix4fv(litProgram_->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1i(litProgram_->Uniform("uPatterns"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_.Get());
+    SetLightUniforms(list);
+
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW); // the mirrored view turns outward-facing triangles clockwise
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    DrawMeshPass(opaque_);
+
+    if (!transparent_.empty()) {
+        // Back to front, so nearer see-through shapes blend over farther ones.
+        const Vec3 eye = camera.position;
+        std::stable_sort(transparent_.begin(), transparent_.end(), [&](const MeshDraw* a, const MeshDraw* b) {
+            return glm::dot(Vec3(a->model[3]) - eye, Vec3(a->model[3]) - eye) > glm::dot(Vec3(b->model[3]) - eye, Vec3(b->model[3]) - eye);
+        });
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawMeshPass(transparent_);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+}
+
+void Renderer::DrawMeshPass(const std::vector<const MeshDraw*>& draws) {
+    if (draws.empty()) return;
+    // Counting sort by primitive, keeping submission order within each kind.
+    std::array<std::size_t, engine::kPrimitiveShapeCount + 1> start{};
+    for (const MeshDraw* d : draws) ++start[static_cast<std::size_t>(d->primitive) + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    instances_.resize(draws.size());
+    std::array<std::size_t, engine::kPrimitiveShapeCount> cursor{};
+    std::copy(start.begin(), start.end() - 1, cursor.begin());
+    for (const MeshDraw* d : draws) {
+        Instance& instance = instances_[cursor[static_cast<std::size_t>(d->primitive)]++];
+        instance.model = d->model;
+        instance.color = d->color;
+        instance.texture = {d->textureOffset, d->textureScale};
+        instance.extra = {static_cast<float>(d->pattern), d->emission, 0.f, 0.f};
+    }
+    UploadInstances(instances_.data(), instances_.size() * sizeof(Instance));
+    for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
+        const auto count = static_cast<GLsizei>(start[kind + 1] - start[kind]);
+        if (count == 0) continue;
+        // The plane is seen from both sides (floors from below in the mine shaft, for one).
+        const bool twoSided = kind == static_cast<std::size_t>(engine::Shape::Plane);
+        if (twoSided) glDisable(GL_CULL_FACE);
+        glBindVertexArray(meshes_[kind].vao.Get());
+        PointInstanceAttributes(start[kind]);
+        glDrawElementsInstanced(GL_TRIANGLES, meshes_[kind].indexCount, GL_UNSIGNED_SHORT, nullptr, count);
+        if (twoSided) glEnable(GL_CULL_FACE);
+        ++stats_.drawCalls;
+        stats_.meshInstances += count;
+    }
+}
+
+void Renderer::DrawSprites(const DrawList& list, const Mat4& viewProjection, const Camera& camera) {
+    if (list.sprites.empty()) return;
+    spriteOrder_.clear();
+    for (const SpriteDraw& s : list.sprites) spriteOrder_.push_back(&s);
+    const Vec3 eye = camera.position;
+    const auto distance2 = [&](const SpriteDraw* s) {
+        const Vec3 d = Vec3(s->model[3]) - eye;
+        return glm::dot(d, d);
+    };
+    std::stable_sort(spriteOrder_.begin(), spriteOrder_.end(), [&](const SpriteDraw* a, const SpriteDraw* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return distance2(a) > distance2(b);
+    });
+    instances_.resize(spriteOrder_.size());
+    for (std::size_t i = 0; i < spriteOrder_.size(); ++i) {
+        instances_[i].model = spriteOrder_[i]->model;
+        instances_[i].color = spriteOrder_[i]->color;
+        instances_[i].texture = {0.f, 0.f, 1.f, 1.f};
+        instances_[i].extra = {static_cast<float>(spriteOrder_[i]->shape), 0.f, 0.f, 0.f};
+    }
+    UploadInstances(instances_.data(), instances_.size() * sizeof(Instance));
+
+    spriteProgram_->Use();
+    glUniformMatrix4fv(spriteProgram_->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1i(spriteProgram_->Uniform("uSprites"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, spriteImages_.Get());
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    // Markings lie on the floor: pull them towards the camera so they never flicker into it.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.f, -4.f);
+    const GpuMesh& quad = meshes_[static_cast<std::size_t>(engine::Shape::Plane)];
+    glBindVertexArray(quad.vao.Get());
+    PointInstanceAttributes(0);
+    glDrawElementsInstanced(GL_TRIANGLES, quad.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(instances_.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    ++stats_.drawCalls;
+    stats_.sprites = static_cast<int>(instances_.size());
+}
+
+void Renderer::DrawTexts(const DrawList& list, const Mat4& viewProjection, const Camera& camera) {
+    if (list.texts.empty() || !font_ || !fontTexture_) return;
+    const ImFont& font = *font_->WorldFont();
+    textScratch_.clear();
+    const auto vertex = [this](const Vec3& p, float u, float v, const Vec4& c) {
+        textScratch_.insert(textScratch_.end(), {p.x, p.y, p.z, u, v, c.x, c.y, c.z, c.w});
+    };
+    for (const TextDraw& text : list.texts) {
+        if (text.text.empty() || text.height <= 0.f) continue;
+        const Vec3 right = text.faceCamera ? camera.Right() : text.rotation * engine::math::kRight;
+        const Vec3 up = text.faceCamera ? camera.Up() : text.rotation * engine::math::kUp;
+        const float scale = text.height / font.FontSize;
+        // Lines are centred on the text position, the block too.
+        const std::string_view all = text.text;
+        const auto lineCount = static_cast<float>(1 + std::count(all.begin(), all.end(), '\n'));
+        float lineTop = lineCount * font.FontSize * 0.5f;
+        std::size_t lineStart = 0;
+        while (lineStart <= all.size()) {
+            const std::size_t lineStop = std::min(all.find('\n', lineStart), all.size());
+            const char* s = all.data() + lineStart;
+            const char* lineEnd = all.data() + lineStop;
+            float penX = -font.CalcTextSizeA(font.FontSize, 1e9f, 0.f, s, lineEnd).x * 0.5f;
+            while (s < lineEnd) {
+                unsigned int codepoint = 0;
+                const int bytes = ImTextCharFromUtf8(&codepoint, s, lineEnd);
+                s += bytes > 0 ? bytes : 1;
+                const ImFontGlyph* g = font.FindGlyph(static_cast<ImWchar>(codepoint));
+                if (!g) continue;
+                if (g->Visible) {
+                    // Glyph boxes are in pixels with y down from the line top.
+                    const auto at = [&](float gx, float gy) {
+                        return text.position + right * ((penX + gx) * scale) + up * ((lineTop - gy) * scale);
+                    };
+                    const Vec3 p00 = at(g->X0, g->Y0), p10 = at(g->X1, g->Y0), p11 = at(g->X1, g->Y1), p01 = at(g->X0, g->Y1);
+                    vertex(p00, g->U0, g->V0, text.color);
+                    vertex(p10, g->U1, g->V0, text.color);
+                    vertex(p11, g->U1, g->V1, text.color);
+                    vertex(p00, g->U0, g->V0, text.color);
+                    vertex(p11, g->U1, g->V1, text.color);
+                    vertex(p01, g->U0, g->V1, text.color);
+                    ++stats_.glyphs;
+                }
+                penX += g->AdvanceX;
+            }
+            lineTop -= font.FontSize;
+            lineStart = lineStop + 1;
+        }
+    }
+    if (textScratch_.empty()) return;
+    textProgram_->Use();
+    glUniformMatrix4fv(textProgram_->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform1i(textProgram_->Uniform("uFont"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, fontTexture_.Get());
+    glBindVertexArray(textVao_.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, textVertices_.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(textScratch_.size() * sizeof(float)), textScratch_.data(), GL_STREAM_DRAW);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(textScratch_.size() / kTextFloatsPerVertex));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    ++stats_.drawCalls;
+}
+
+} // namespace render

@@ -1,0 +1,78 @@
+#pragma once
+// Draws a DrawList with OpenGL ES 3.0 into the bound framebuffer: flat-shaded primitives
+// instanced per mesh (one draw call per primitive kind and pass), floor sprites with alpha,
+// and camera-facing world text. Needs a current GLES 3.0 context for its whole life.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "render/Camera.h"
+#include "render/DrawList.h"
+#include "render/GlObjects.h"
+#include "render/ShaderProgram.h"
+
+namespace render {
+
+class FontAtlas;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int meshInstances = 0;
+    int sprites = 0;
+    int glyphs = 0;
+};
+
+class Renderer {
+public:
+    Renderer(); // throws std::runtime_error when a shader does not build
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // World text uses this atlas's world font; without one, texts are skipped.
+    void SetFont(const FontAtlas* font);
+
+    void Render(const DrawList& list, const Camera& camera, glm::ivec2 viewportSize);
+
+    const RenderStats& LastFrameStats() const { return stats_; }
+
+private:
+    struct GpuMesh {
+        GlVertexArray vao;
+        GlBuffer vertices;
+        GlBuffer indices;
+        GLsizei indexCount = 0;
+    };
+    struct Instance; // per-instance attributes as uploaded
+
+    void DrawMeshes(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
+    void DrawMeshPass(const std::vector<const MeshDraw*>& draws);
+    void DrawSprites(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
+    void DrawTexts(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
+    void SetLightUniforms(const DrawList& list);
+    void UploadInstances(const void* data, std::size_t bytes);
+    void PointInstanceAttributes(std::size_t firstInstance);
+
+    std::array<GpuMesh, engine::kPrimitiveShapeCount> meshes_;
+    GlBuffer instanceBuffer_;
+    std::size_t instanceBufferBytes_ = 0;
+    std::unique_ptr<ShaderProgram> litProgram_;
+    std::unique_ptr<ShaderProgram> spriteProgram_;
+    std::unique_ptr<ShaderProgram> textProgram_;
+    GlTexture patterns_;
+    GlTexture spriteImages_;
+    GlTexture fontTexture_;
+    GlVertexArray textVao_;
+    GlBuffer textVertices_;
+    const FontAtlas* font_ = nullptr;
+    RenderStats stats_;
+
+    // Reused every frame to avoid allocations.
+    std::vector<Instance> instances_;
+    std::vector<const MeshDraw*> opaque_;
+    std::vector<const MeshDraw*> transparent_;
+    std::vector<const SpriteDraw*> spriteOrder_;
+    std::vector<float> textScratch_;
+};
+
+} // namespace render
