@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -59,27 +60,37 @@ AnimationClip AnimationClipFromJson(const nlohmann::json& c, const std::string& 
     return clip;
 }
 
+nlohmann::json AnimationClipToJson(const AnimationClip& clip) {
+    nlohmann::json events = nlohmann::json::array();
+    for (const AnimationEvent& e : clip.events) events.push_back({{"time", e.time}, {"function", e.function}});
+    return {{"name", clip.name}, {"length", clip.length}, {"loop", clip.loop}, {"events", events}};
+}
+
 // Builds a controller from JSON; lives here so the controller's fields stay private.
 class AnimatorControllerParser {
 public:
-    static std::shared_ptr<AnimatorController> Parse(const nlohmann::json& json) {
-        auto controller = std::make_shared<AnimatorController>();
-        controller->name_ = json.value("name", std::string());
+    // Fills `controller` from JSON; throws on the first problem.
+    static void ParseInto(AnimatorController& target, const nlohmann::json& json) {
+        AnimatorController parsed;
+        parsed.source_ = json;
+        parsed.name_ = json.value("name", std::string());
         for (const auto& p : json.value("parameters", nlohmann::json::array())) {
             AnimatorParameter parameter;
             parameter.name = p.at("name").get<std::string>();
             parameter.hash = AnimatorHash(parameter.name);
             parameter.type = ParseParameterType(p.value("type", std::string("float")));
             parameter.defaultValue = ParseDefault(p, parameter.type);
-            if (controller->FindParameter(parameter.hash) >= 0)
+            if (parsed.FindParameter(parameter.hash) >= 0)
                 throw ParseError(fmt::format("parameter \"{}\" is defined twice", parameter.name));
-            controller->parameters_.push_back(std::move(parameter));
+            parsed.parameters_.push_back(std::move(parameter));
         }
-        for (const auto& c : json.value("clips", nlohmann::json::array())) controller->clips_.push_back(AnimationClipFromJson(c));
+        for (const auto& c : json.value("clips", nlohmann::json::array())) parsed.clips_.push_back(AnimationClipFromJson(c));
         for (const auto& l : json.value("layers", nlohmann::json::array()))
-            controller->layers_.push_back(ParseLayer(*controller, l));
-        if (controller->layers_.empty()) throw ParseError("a controller needs at least one layer");
-        return controller;
+            parsed.layers_.push_back(ParseLayer(parsed, l));
+        if (parsed.layers_.empty()) throw ParseError("a controller needs at least one layer");
+        const std::string path = target.Path();
+        target = std::move(parsed);
+        target.SetPath(path);
     }
 
 private:
@@ -161,9 +172,23 @@ private:
     }
 };
 
+void AnimatorController::Fields(Archive& archive) {
+    if (archive.IsSaving()) {
+        archive.Node() = source_;
+        return;
+    }
+    try {
+        AnimatorControllerParser::ParseInto(*this, archive.Node());
+    } catch (const std::exception& e) {
+        archive.ReportError("layers", e.what());
+    }
+}
+
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlohmann::json& json, std::string_view source) {
     try {
-        return AnimatorControllerParser::Parse(json);
+        auto controller = std::make_shared<AnimatorController>();
+        AnimatorControllerParser::ParseInto(*controller, json);
+        return controller;
     } catch (const std::exception& e) {
         Log::Error("Animator controller {}: {}", source, e.what());
         return nullptr;
@@ -201,6 +226,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::WithClips(std::vec
     auto copy = std::make_shared<AnimatorController>(*this);
     copy->clips_ = std::move(clips);
     copy->name_ = std::move(name);
+    copy->source_["name"] = copy->name_;
+    copy->source_["clips"] = nlohmann::json::array();
+    for (const AnimationClip& clip : copy->clips_) copy->source_["clips"].push_back(AnimationClipToJson(clip));
+    // States name their clip; a replaced clip may have a new name.
+    for (std::size_t l = 0; l < copy->layers_.size(); ++l)
+        for (std::size_t s = 0; s < copy->layers_[l].states.size(); ++s)
+            if (const int clip = copy->layers_[l].states[s].clip; clip >= 0)
+                copy->source_["layers"][l]["states"][s]["clip"] = copy->clips_[static_cast<std::size_t>(clip)].name;
+    copy->SetPath({}); // made in code, not a file of its own
     return copy;
 }
 

@@ -3,6 +3,7 @@
 // Shared read-only by every animator that plays it; the per-character state lives in
 // AnimatorStateMachine.
 //
+// As a content file: {"type": "AnimatorController", "fields": {<the JSON form>}}.
 // JSON form (every field but the names optional):
 //   {
 //     "name": "Player",
@@ -30,6 +31,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorHash.h"
+#include "engine/core/Assets.h"
 
 namespace engine {
 
@@ -94,14 +96,20 @@ struct AnimatorLayer {
 // Parses one clip entry ({"name", "length", "loop", "events"}); a missing name takes
 // `fallbackName`. Throws std::runtime_error when the entry is malformed.
 AnimationClip AnimationClipFromJson(const nlohmann::json& json, const std::string& fallbackName = {});
+nlohmann::json AnimationClipToJson(const AnimationClip& clip);
 
-class AnimatorController {
+class AnimatorController : public Asset {
 public:
+    // Loading reads the JSON form above; a malformed one is reported as a field problem.
+    void Fields(Archive& archive) override;
+
     // Parses the JSON form above. Logs the problem and returns nullptr when it is malformed.
     static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& json, std::string_view source = {});
     static std::shared_ptr<const AnimatorController> FromText(std::string_view text, std::string_view source = {});
 
     const std::string& Name() const { return name_; }
+    // The JSON form of this controller (written inline when it has no file of its own).
+    const nlohmann::json& Source() const { return source_; }
     const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }
     const std::vector<AnimationClip>& Clips() const { return clips_; }
     const std::vector<AnimatorLayer>& Layers() const { return layers_; }
@@ -116,6 +124,7 @@ public:
 
 private:
     friend class AnimatorControllerParser;
+    nlohmann::json source_; // written back when the asset is saved
     std::string name_;
     std::vector<AnimatorParameter> parameters_;
     std::vector<AnimationClip> clips_;

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorOverrideController.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -7,6 +8,35 @@ namespace engine {
 AnimatorOverrideController::AnimatorOverrideController(std::string name, std::shared_ptr<const AnimatorController> base,
                                                        std::vector<ClipOverride> overrides)
     : name_(std::move(name)), base_(std::move(base)), overrides_(std::move(overrides)) {
+    Build();
+}
+
+void AnimatorOverrideController::Fields(Archive& archive) {
+    archive("name", name_);
+    archive("controller", base_);
+    Json& node = archive.Node();
+    if (archive.IsSaving()) {
+        Json clips = Json::object();
+        for (const ClipOverride& o : overrides_) clips[o.original] = AnimationClipToJson(o.replacement);
+        node["clips"] = clips;
+        return;
+    }
+    if (!node.contains("clips")) return;
+    try {
+        overrides_.clear();
+        for (const auto& [original, clip] : node.at("clips").items())
+            overrides_.push_back({original, AnimationClipFromJson(clip, original)});
+    } catch (const std::exception& e) {
+        archive.ReportError("clips", e.what());
+    }
+}
+
+void AnimatorOverrideController::Validate(std::vector<std::string>& problems) const {
+    if (!base_) problems.push_back("field 'controller': an override set needs its base controller");
+}
+
+void AnimatorOverrideController::Build() {
+    merged_.reset();
     if (!base_) return;
     std::vector<AnimationClip> clips = base_->Clips();
     for (const ClipOverride& o : overrides_) {
@@ -17,27 +47,8 @@ AnimatorOverrideController::AnimatorOverrideController(std::string name, std::sh
         }
         clips[static_cast<std::size_t>(index)] = o.replacement;
     }
-    merged_ = base_->WithClips(std::move(clips), name_);
-}
-
-std::optional<AnimatorOverrideController> AnimatorOverrideController::FromJson(const nlohmann::json& json,
-                                                                               const ControllerResolver& resolve,
-                                                                               std::string_view source) {
-    try {
-        const auto baseName = json.at("controller").get<std::string>();
-        auto base = resolve ? resolve(baseName) : nullptr;
-        if (!base) {
-            Log::Error("Override set {}: base controller \"{}\" not found", source, baseName);
-            return std::nullopt;
-        }
-        std::vector<ClipOverride> overrides;
-        const nlohmann::json clips = json.value("clips", nlohmann::json::object());
-        for (const auto& [original, c] : clips.items()) overrides.push_back({original, AnimationClipFromJson(c, original)});
-        return AnimatorOverrideController(json.value("name", std::string(source)), std::move(base), std::move(overrides));
-    } catch (const std::exception& e) {
-        Log::Error("Override set {}: {}", source, e.what());
-        return std::nullopt;
-    }
+    auto merged = base_->WithClips(std::move(clips), name_);
+    merged_ = std::move(merged);
 }
 
 } // namespace engine

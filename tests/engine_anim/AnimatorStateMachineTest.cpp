@@ -243,16 +243,6 @@ TEST(AnimatorOverrideController, ReplacesClipsAndKeepsTheMachine) {
     EXPECT_EQ(recorder.Count("event:Hit"), 1);
 }
 
-TEST(AnimatorOverrideController, LoadsFromJsonThroughTheResolver) {
-    auto base = Character();
-    auto overrides = engine::AnimatorOverrideController::FromJson(
-        nlohmann::json::parse(R"({"name": "Mover", "controller": "character", "clips": {"Run": {"length": 0.7}}})"),
-        [&](std::string_view name) { return name == "character" ? base : nullptr; });
-    ASSERT_TRUE(overrides.has_value());
-    EXPECT_EQ(overrides->Controller()->Clips()[1].name, "Run");
-    EXPECT_FLOAT_EQ(overrides->Controller()->Clips()[1].length, 0.7f);
-}
-
 TEST(AnimatorController, MalformedControllersAreReported) {
     const char* cases[] = {
         R"({"layers": []})",
