@@ -5,26 +5,32 @@
 
 namespace engine {
 
-nlohmann::json DumpState(World& world) {
+nlohmann::ordered_json DumpState(World& world) {
+    using Ordered = nlohmann::ordered_json;
     SceneResolver refs(world);
-    Json objects = Json::array();
+    Ordered objects = Ordered::array();
     world.GetScene().ForEachObject([&](GameObject& o) {
         const Vec3 p = o.GetTransform().Position();
-        Json components = Json::array();
+        Ordered components = Ordered::array();
         for (const auto& c : o.Components()) {
             Json fields = Json::object();
             Archive archive(Archive::Mode::Save, fields, &refs);
             c->Fields(archive);
-            components.push_back({{"type", c->TypeName()}, {"fields", std::move(fields)}});
+            Ordered entry;
+            entry["type"] = c->TypeName();
+            entry["fields"] = Ordered::parse(fields.dump());
+            components.push_back(std::move(entry));
         }
-        objects.push_back({{"path", o.Path()},
-                           {"name", o.Name()},
-                           {"activeSelf", o.ActiveSelf()},
-                           {"activeInHierarchy", o.ActiveInHierarchy()},
-                           {"position", {p.x, p.y, p.z}},
-                           {"components", std::move(components)}});
+        Ordered object;
+        object["path"] = o.Path();
+        object["name"] = o.Name();
+        object["activeSelf"] = o.ActiveSelf();
+        object["activeInHierarchy"] = o.ActiveInHierarchy();
+        object["position"] = {p.x, p.y, p.z};
+        object["components"] = std::move(components);
+        objects.push_back(std::move(object));
     });
-    return Json{{"objects", std::move(objects)}};
+    return Ordered{{"objects", std::move(objects)}};
 }
 
 } // namespace engine

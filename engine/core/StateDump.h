@@ -9,6 +9,7 @@ namespace engine {
 
 class World;
 
-nlohmann::json DumpState(World& world);
+// Keys keep the order above (an ordered JSON object), so dumps read and diff well.
+nlohmann::ordered_json DumpState(World& world);
 
 } // namespace engine

@@ -1,0 +1,35 @@
+#include "app/Bootstrap.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneFile.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/GameTypes.h"
+
+namespace kestrova_app {
+
+void RegisterAllTypes() {
+    engine::TypeRegistry& registry = engine::TypeRegistry::Global();
+    Kestrova::RegisterGameTypes(registry);
+}
+
+bool SetUpWorld(engine::World& world, const AppOptions& options, std::string& error) {
+    RegisterAllTypes();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.contentDir, ec)) {
+        error = "content folder " + options.contentDir.string() + " does not exist";
+        return false;
+    }
+    world.Assets().SetRoot(options.contentDir);
+    world.SetDataFolder(options.dataDir ? *options.dataDir : engine::DefaultDataFolder());
+    world.GetRandom().SetSeed(options.seed);
+    const auto result = engine::LoadScene(world, options.scene);
+    if (!result.loaded) {
+        error = "cannot load scene " + options.scene + " from " + options.contentDir.string();
+        return false;
+    }
+    if (result.errors > 0) engine::Log::Warning("Scene {} loaded with {} problem(s); see the errors above", options.scene, result.errors);
+    return true;
+}
+
+} // namespace kestrova_app

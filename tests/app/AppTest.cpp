@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/AppOptions.h"
+#include "app/Bootstrap.h"
+#include "app/HeadlessRunner.h"
+#include "app/ScriptedInput.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+using namespace kestrova_app;
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<AppOptions> Parse(std::vector<std::string> args, std::string& error) {
+    args.insert(args.begin(), "kestrova");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+} // namespace
+
+TEST(AppOptions, ParsesRunnerOptions) {
+    std::string error;
+    auto o = Parse({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/d", "--pause-at-end",
+                    "--dump-state", "out.json", "--screenshot-at", "1.5:a.png", "--screenshot-at", "3:b.png"},
+                   error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(*o->frames, 120);
+    EXPECT_EQ(o->seed, 9u);
+    EXPECT_TRUE(o->pauseAtEnd);
+    ASSERT_EQ(o->screenshots.size(), 2u);
+    EXPECT_FLOAT_EQ(o->screenshots[0].atSeconds, 1.5f);
+    EXPECT_EQ(o->screenshots[1].file, "b.png");
+}
+
+TEST(AppOptions, RejectsBadArgumentsWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seconds", "x"}, {"--frames", "1", "--seconds", "1"},
+        {"--bogus"}, {"--screenshot-at", "shot.png"}, {"--seed", "1.5"}, {"--frame-step", "0"},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+TEST(ScriptedInput, ParsesActionsAndNamesBadLines) {
+    std::string error;
+    auto script = ScriptedInput::Parse(
+        "{\"t\": 0, \"stick\": [0, 1]}\n\n# comment\n{\"t\": 1.5, \"release\": true}\n{\"t\": 2, \"key\": \"S\"}\n"
+        "{\"t\": 2, \"tap\": [640, 360]}\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->Events().size(), 4u);
+    EXPECT_EQ(script->Events()[0].kind, ScriptedEvent::Kind::Stick);
+    EXPECT_EQ(script->Events()[2].key, "S");
+    EXPECT_EQ(script->TakeDue(1.f).size(), 1u);
+    EXPECT_EQ(script->TakeDue(2.f).size(), 3u);
+    EXPECT_TRUE(script->Finished());
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"{\"t\": 1, \"stick\": [2, 0]}", "line 1"},
+        {"{\"stick\": [0, 0]}", "\"t\""},
+        {"{\"t\": 1}", "exactly one"},
+        {"{\"t\": 1, \"key\": \"S\", \"release\": true}", "exactly one"},
+        {"{\"t\": 2, \"release\": true}\n{\"t\": 1, \"release\": true}", "line 2: times"},
+        {"not json", "line 1"},
+    };
+    for (const auto& [text, expected] : bad) {
+        std::string why;
+        EXPECT_FALSE(ScriptedInput::Parse(text, why)) << text;
+        EXPECT_NE(why.find(expected), std::string::npos) << why;
+    }
+}
+
+TEST(HeadlessRunner, RunsTheSceneAndDumpsState) {
+    const fs::path dir = fs::temp_directory_path() / ("kestrova-runner-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "content" / "scenes");
+    std::ofstream(dir / "content" / "scenes" / "Main.json")
+        << R"({"objects": [{"name": "Yard", "children": [{"name": "Spot", "position": [1, 2, 3]}]}]})";
+    AppOptions options;
+    options.headless = true;
+    options.contentDir = dir / "content";
+    options.dataDir = dir / "data";
+    options.frames = 30;
+    options.dumpStateFile = dir / "dump.json";
+    engine::World world;
+    std::string error;
+    ASSERT_TRUE(SetUpWorld(world, options, error)) << error;
+    EXPECT_EQ(RunHeadless(world, options), 0);
+    EXPECT_EQ(world.GetTime().frameCount, 30);
+    const auto dump = nlohmann::json::parse(*engine::Files::ReadAll(dir / "dump.json"));
+    EXPECT_EQ(dump["objects"][1]["path"], "Yard/Spot");
+    EXPECT_EQ(dump["objects"][1]["position"][2], 3.0);
+
+    engine::World other;
+    options.scene = "scenes/Missing.json";
+    engine::LogCapture quiet;
+    EXPECT_FALSE(SetUpWorld(other, options, error));
+    EXPECT_NE(error.find("Missing.json"), std::string::npos);
+    fs::remove_all(dir);
+}
