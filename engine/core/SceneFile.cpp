@@ -16,7 +16,7 @@ constexpr int kMaxTemplateDepth = 16;
 // Names of the objects of one file (or one template copy), by their path in that file.
 class FileResolver final : public ReferenceResolver {
 public:
-    FileResolver(World& world, GameObject* prefixRoot = nullptr) : world_(world), prefixRoot_(prefixRoot) {}
+    explicit FileResolver(World& world) : world_(world) {}
     void Add(const std::string& path, GameObject& object) { paths_.emplace(path, &object); }
     GameObject* FindObject(std::string_view path) override {
         auto it = paths_.find(std::string(path));
@@ -27,7 +27,6 @@ public:
 
 private:
     World& world_;
-    GameObject* prefixRoot_;
     std::map<std::string, Ref<GameObject>> paths_;
 };
 
