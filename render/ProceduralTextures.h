@@ -20,7 +20,6 @@ struct ImageRgba {
 
 inline constexpr int kPatternTextureSize = 64;
 inline constexpr int kSpriteTextureSize = 128;
-inline constexpr int kPatternCount = 5; // engine::TexturePattern values
 
 ImageRgba MakePatternImage(engine::TexturePattern pattern);
 ImageRgba MakeSpriteImage(engine::SpriteShape shape);

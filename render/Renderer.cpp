@@ -93,7 +93,7 @@ Renderer::Renderer() {
     glBindVertexArray(0);
 
     std::vector<ImageRgba> patterns;
-    for (int i = 0; i < kPatternCount; ++i) patterns.push_back(MakePatternImage(static_cast<engine::TexturePattern>(i)));
+    for (int i = 0; i < engine::kTexturePatternCount; ++i) patterns.push_back(MakePatternImage(static_cast<engine::TexturePattern>(i)));
     patterns_ = MakeTextureArray(patterns, GL_REPEAT);
     std::vector<ImageRgba> sprites;
     for (int i = 0; i < engine::kSpriteShapeCount; ++i) sprites.push_back(MakeSpriteImage(static_cast<engine::SpriteShape>(i)));

@@ -1,18 +1,24 @@
 #include "engine/visual/Material.h"
 
-#include <array>
+#include "engine/core/Fields.h"
+#include "engine/visual/VisualFields.h"
 
 namespace engine {
-namespace {
-constexpr std::array<std::string_view, 5> kPatternNames = {"None", "Stripes", "Checker", "Grain", "Bricks"};
+
+void Material::Fields(Archive& a) {
+    a("name", name);
+    a("color", color);
+    a("pattern", pattern);
+    a("textureScale", textureScale);
+    a("textureOffset", textureOffset);
+    a("emission", emission);
 }
 
-std::string_view TexturePatternName(TexturePattern pattern) { return kPatternNames[static_cast<std::size_t>(pattern)]; }
-
-std::optional<TexturePattern> TexturePatternFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kPatternNames.size(); ++i)
-        if (kPatternNames[i] == name) return static_cast<TexturePattern>(i);
-    return std::nullopt;
+MaterialPtr MakeMaterialInstance(const Material* source) {
+    auto instance = source ? std::make_shared<Material>(*source) : std::make_shared<Material>();
+    instance->name = (source && !source->name.empty() ? source->name : std::string("Material")) + " (Instance)";
+    instance->SetPath({}); // an instance is not the content file: it never saves as that path
+    return instance;
 }
 
 } // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 // The look of a surface: a colour, an optional procedural texture and its offset.
-// Materials are shared (several renderers point at one); a renderer that changes its own
-// look asks for a per-renderer instance first (MeshRenderer::GetMaterial).
+// A material is a configuration asset ({"type": "Material", "fields": {"color": [r, g, b, a],
+// "pattern": "Stripes"}}) shared by every renderer that names it; a renderer that changes
+// its own look works on a per-renderer instance (MeshRenderer::GetMaterial).
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -14,13 +14,14 @@ namespace engine {
 // Procedural textures the renderer knows; they tile once per unit of texture scale.
 enum class TexturePattern { None, Stripes, Checker, Grain, Bricks };
 
-std::string_view TexturePatternName(TexturePattern pattern);
-std::optional<TexturePattern> TexturePatternFromName(std::string_view name);
+inline constexpr int kTexturePatternCount = 5;
 
-class Material {
+class Material : public Asset {
 public:
     Material() = default;
     explicit Material(Vec4 color, std::string name = {}) : name(std::move(name)), color(color) {}
+
+    void Fields(Archive& archive) override;
 
     std::string name;
     Vec4 color{1.f};
@@ -35,5 +36,8 @@ using MaterialPtr = std::shared_ptr<Material>;
 inline MaterialPtr MakeMaterial(Vec4 color, std::string name = {}) {
     return std::make_shared<Material>(color, std::move(name));
 }
+
+// A per-renderer copy of `source` (or of a plain white material), named "<name> (Instance)".
+MaterialPtr MakeMaterialInstance(const Material* source);
 
 } // namespace engine

@@ -11,9 +11,13 @@
 
 namespace engine {
 
+class Archive;
+
 struct ParticleBurst {
     float time = 0.f;  // seconds after the start of each cycle
     float count = 0.f; // particles emitted (rounded to the nearest whole one)
+
+    void Fields(Archive& archive);
 };
 
 struct ParticleSettings {

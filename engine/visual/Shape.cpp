@@ -1,14 +1,9 @@
 #include "engine/visual/Shape.h"
 
-#include <array>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 namespace {
-
-constexpr std::array<std::string_view, 9> kNames = {"Box",  "Sphere",    "Cylinder", "Capsule", "Cone",
-                                                     "Plane", "Character", "Truck",    "Machine"};
 
 using P = PartJoint;
 using T = PartTint;
@@ -48,14 +43,6 @@ const ShapePart kMachine[] = {
 };
 
 } // namespace
-
-std::string_view ShapeName(Shape shape) { return kNames[static_cast<std::size_t>(shape)]; }
-
-std::optional<Shape> ShapeFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return static_cast<Shape>(i);
-    return std::nullopt;
-}
 
 std::span<const ShapePart> CompoundParts(Shape shape) {
     switch (shape) {

@@ -12,9 +12,7 @@
 //   Character about 0.62 x 1.8 x 0.4 (feet at the origin)
 //   Truck     about 2.2 x 2.5 x 5 (wheels on the ground)
 //   Machine   about 2 x 2.4 x 2
-#include <optional>
 #include <span>
-#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/visual/Bounds.h"
@@ -25,8 +23,6 @@ enum class Shape { Box, Sphere, Cylinder, Capsule, Cone, Plane, Character, Truck
 
 inline constexpr int kPrimitiveShapeCount = 6; // Box .. Plane
 
-std::string_view ShapeName(Shape shape);
-std::optional<Shape> ShapeFromName(std::string_view name);
 inline bool IsCompound(Shape shape) { return static_cast<int>(shape) >= kPrimitiveShapeCount; }
 
 // Which joint of a compound shape a part hangs on; procedural motion turns these.

@@ -50,7 +50,7 @@ TEST_F(RendererTest, ShapesShowTheirColoursWhereTheCameraProjectsThem) {
 TEST_F(RendererTest, EveryShapeDrawsInItsMaterialColour) {
     for (Shape shape : {Shape::Box, Shape::Sphere, Shape::Cylinder, Shape::Capsule, Shape::Cone, Shape::Plane,
                         Shape::Character, Shape::Truck, Shape::Machine}) {
-        SCOPED_TRACE(std::string(engine::ShapeName(shape)));
+        SCOPED_TRACE(static_cast<int>(shape));
         DrawList list;
         list.clearColor = {0.f, 0.f, 0.f, 1.f};
         const engine::Bounds bounds = engine::ShapeBounds(shape);
