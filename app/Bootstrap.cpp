@@ -4,12 +4,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/nav/NavTypes.h"
 #include "game/GameTypes.h"
 
 namespace kestrova_app {
 
 void RegisterAllTypes() {
     engine::TypeRegistry& registry = engine::TypeRegistry::Global();
+    engine::RegisterAnimTypes(registry);
+    engine::RegisterInputTypes(registry);
+    engine::RegisterNavTypes(registry);
     Kestrova::RegisterGameTypes(registry);
 }
 

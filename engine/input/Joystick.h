@@ -33,6 +33,7 @@ public:
 
     const JoystickModel& Model() const { return model_; }
     void SetSettings(const JoystickSettings& settings) { model_.SetSettings(settings); }
+    const JoystickSettings& Settings() const { return model_.Settings(); }
     void SetKeyboardSteering(bool arrows, bool wasd) {
         keyboard_ = arrows;
         wasd_ = wasd;

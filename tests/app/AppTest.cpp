@@ -6,6 +6,8 @@
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
 #include "app/HeadlessRunner.h"
+#include "app/InputFeed.h"
+#include "engine/input/Joystick.h"
 #include "app/ScriptedInput.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -105,4 +107,25 @@ TEST(HeadlessRunner, RunsTheSceneAndDumpsState) {
     EXPECT_FALSE(SetUpWorld(other, options, error));
     EXPECT_NE(error.find("Missing.json"), std::string::npos);
     fs::remove_all(dir);
+}
+
+TEST(InputFeed, ScriptedStickDrivesTheOnScreenJoystick) {
+    RegisterAllTypes();
+    engine::World world;
+    auto& stick = world.GetScene().CreateObject("Joystick").AddComponent<engine::Joystick>();
+    InputFeed feed(world);
+    std::string error;
+    auto script = ScriptedInput::Parse("{\"t\": 0, \"stick\": [0, 1]}\n{\"t\": 0.1, \"stick\": [1, 0]}\n{\"t\": 0.2, \"release\": true}", error);
+    ASSERT_TRUE(script) << error;
+    std::vector<engine::Vec2> seen;
+    for (int frame = 0; frame < 18; ++frame) {
+        for (const auto& e : script->TakeDue(world.GetTime().time)) feed.Apply(e);
+        world.Tick(1.f / 60.f);
+        feed.EndFrame();
+        seen.push_back(stick.Direction());
+    }
+    EXPECT_NEAR(seen[2].y, 1.f, 1e-4f); // forward
+    EXPECT_NEAR(seen[9].x, 1.f, 1e-4f); // then right
+    EXPECT_FALSE(stick.HasTouch());     // released
+    EXPECT_NEAR(glm::length(seen.back()), 0.f, 1e-4f);
 }
