@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
@@ -92,7 +94,9 @@ struct NavCrowd::Impl {
 
     Agent& Get(NavAgentId id) {
         EnsureCurrent();
-        return *agents.at(static_cast<std::size_t>(id));
+        if (id < 0 || static_cast<std::size_t>(id) >= agents.size() || !agents[static_cast<std::size_t>(id)])
+            throw std::out_of_range("NavCrowd: no agent " + std::to_string(id));
+        return *agents[static_cast<std::size_t>(id)];
     }
 
     bool MakeCrowd(int newCapacity) {

@@ -35,6 +35,7 @@ struct NavAgentParams {
     NavAvoidance avoidance = NavAvoidance::Good;
 };
 
+// Agent ids stay valid until RemoveAgent; asking about a removed id throws std::out_of_range.
 using NavAgentId = int;
 
 struct NavCrowdSettings {

@@ -67,6 +67,16 @@ TEST_F(NavCrowdTest, AgentWalksRoundTheWallAndArrivesByRemainingDistance) {
     EXPECT_LT(glm::distance(crowd.Position(id), Vec3(4.f, 0.f, 1.f)), 0.1f);
 }
 
+TEST_F(NavCrowdTest, DestinationBesideAnObstacleSnapsToTheMeshAndIsReached) {
+    // A stand point at a shelf's side lies inside the margin the mesh keeps from it.
+    const NavAgentId id = crowd.AddAgent({-4.f, 0.f, 1.f}, NavAgentParams{});
+    ASSERT_TRUE(crowd.SetDestination(id, {-0.6f, 0.f, 1.f}));
+    EXPECT_EQ(crowd.PathStatus(id), engine::NavPathStatus::Complete);
+    EXPECT_LT(crowd.Destination(id).x, -0.9f);
+    EXPECT_GT(RunUntilArrived({id}, 300), 0);
+    EXPECT_LT(glm::distance(crowd.Position(id), crowd.Destination(id)), 0.1f);
+}
+
 TEST_F(NavCrowdTest, AgentHaltsAtItsStoppingDistanceAndKeepsItsPath) {
     for (float stopping : {0.f, 0.5f, 1.5f}) {
         NavAgentParams params;
