@@ -1,0 +1,10 @@
+#include "engine/haptics/HapticsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/haptics/HapticPresets.h"
+
+namespace engine {
+
+void RegisterHapticsTypes(TypeRegistry& registry) { registry.RegisterAsset<HapticPresets>("HapticPresets"); }
+
+} // namespace engine
