@@ -60,6 +60,16 @@ struct BodyConstraints {
         return c;
     }
     bool operator==(const BodyConstraints&) const = default;
+
+    template <class Archive>
+    void Fields(Archive& a) {
+        a("freezePositionX", freezePositionX);
+        a("freezePositionY", freezePositionY);
+        a("freezePositionZ", freezePositionZ);
+        a("freezeRotationX", freezeRotationX);
+        a("freezeRotationY", freezeRotationY);
+        a("freezeRotationZ", freezeRotationZ);
+    }
 };
 
 // Layer masks: bit i stands for layer i (0..31).
