@@ -1,0 +1,9 @@
+#pragma once
+namespace engine {
+
+class TypeRegistry;
+
+// Camera, CameraBrain, VirtualCamera, CameraConfiner, CameraNoise.
+void RegisterCameraTypes(TypeRegistry& registry);
+
+} // namespace engine
