@@ -12,7 +12,7 @@ namespace Kestrova {
 struct ProjectData {
     static constexpr SaveLoadDataAttribute SaveLoadData{"vorlaconfig.wsls", EncryptionType::Binary};
 
-    std::unique_ptr<PlayerDB> playerDB;
+    std::shared_ptr<PlayerDB> playerDB;
 
     template <class V>
     void Fields(V& v) {

@@ -18,7 +18,7 @@ namespace {
 
 ProjectData DefaultRecord() {
     ProjectData data;
-    data.playerDB = std::make_unique<PlayerDB>();
+    data.playerDB = std::make_shared<PlayerDB>();
     return data;
 }
 

@@ -163,3 +163,51 @@ private:
         map.Add(entry.key, std::move(entry.value));
     }
 };
+
+// In configuration files (the engine's field lists) the same entry-list form is authored by
+// hand; enumeration keys may be written by name. A repeated key refuses the field.
+template <class TKey, class TValue, class Hash>
+struct engine::FieldCodec<SerializableDictionary<TKey, TValue, Hash>> {
+    using Map = SerializableDictionary<TKey, TValue, Hash>;
+
+    static void Read(const Json& json, Map& map, Archive& archive) {
+        if (!json.is_object()) throw FieldError("expected an object with \"values\"");
+        Map loaded;
+        const auto list = json.find("values");
+        if (list != json.end()) {
+            if (!list->is_array()) throw FieldError("\"values\" must be an array of {\"key\", \"value\"} entries");
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                Json& item = const_cast<Json&>((*list)[i]);
+                const std::string where = "values[" + std::to_string(i) + "]";
+                if (!item.is_object() || !item.contains("key")) throw FieldError(where + ": expected an entry with \"key\" and \"value\"");
+                TKey key{};
+                TValue value{};
+                Archive keyArchive = archive.Nested(item["key"], where + ".key");
+                FieldCodec<TKey>::Read(item["key"], key, keyArchive);
+                if (item.contains("value")) {
+                    Archive valueArchive = archive.Nested(item["value"], where + ".value");
+                    FieldCodec<TValue>::Read(item["value"], value, valueArchive);
+                }
+                if (loaded.ContainsKey(key)) throw FieldError(where + ": the key " + KeyToText(key) + " appears twice");
+                loaded.Add(key, std::move(value));
+            }
+        }
+        map = std::move(loaded);
+    }
+
+    static void Write(Json& json, const Map& map, Archive& archive) {
+        json = Json::object();
+        Json& list = json["values"] = Json::array();
+        std::size_t i = 0;
+        for (const auto& entry : map) {
+            Json item = Json::object();
+            const std::string where = "values[" + std::to_string(i++) + "]";
+            TKey key = entry.key;
+            Archive keyArchive = archive.Nested(item["key"], where + ".key");
+            FieldCodec<TKey>::Write(item["key"], key, keyArchive);
+            Archive valueArchive = archive.Nested(item["value"], where + ".value");
+            FieldCodec<TValue>::Write(item["value"], entry.value, valueArchive);
+            list.push_back(std::move(item));
+        }
+    }
+};

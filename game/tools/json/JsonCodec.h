@@ -245,24 +245,29 @@ struct JsonCodec<glm::vec3> {
     }
 };
 
-// An owned record that may be absent in the text: absent or null leaves it empty. An
+// A held record that may be absent in the text: absent or null leaves it empty. An
 // empty one is written as the default record, so the text always has the full shape.
-template <class T>
-struct JsonCodec<std::unique_ptr<T>> {
-    static void Write(JsonWriter& writer, const std::unique_ptr<T>& value) {
+template <class Pointer, class T>
+struct JsonPointerCodec {
+    static void Write(JsonWriter& writer, const Pointer& value) {
         if (value) WriteJson(writer, *value);
         else WriteJson(writer, T{});
     }
-    static void Read(const JsonDocument& json, std::unique_ptr<T>& value) {
+    static void Read(const JsonDocument& json, Pointer& value) {
         if (json.is_null()) {
             value.reset();
             return;
         }
-        auto fresh = std::make_unique<T>();
+        Pointer fresh(new T());
         ReadJson(json, *fresh);
         value = std::move(fresh);
     }
 };
+
+template <class T>
+struct JsonCodec<std::unique_ptr<T>> : JsonPointerCodec<std::unique_ptr<T>, T> {};
+template <class T>
+struct JsonCodec<std::shared_ptr<T>> : JsonPointerCodec<std::shared_ptr<T>, T> {};
 
 // The whole text of one value.
 template <class T>

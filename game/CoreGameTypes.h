@@ -1,0 +1,8 @@
+#pragma once
+// Registers the core game components and configuration assets by name, so scene files,
+// templates and content can create them.
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterCoreGameTypes(engine::TypeRegistry& registry);

@@ -1,0 +1,26 @@
+#pragma once
+// The sound of each feedback action and the template of the pooled one-shot player.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Assets.h"
+#include "game/abstract/ActionType.h"
+#include "game/configs/AudioData.h"
+#include "game/tools/containers/SerializableDictionary.h"
+
+namespace Kestrova {
+
+class AudioConfig : public engine::Asset {
+public:
+    std::shared_ptr<engine::Template> AudioSourceItemPrefab; // an AudioSourceItem template
+    SerializableDictionary<ActionType, AudioData> ClipsMap;
+
+    void Fields(engine::Archive& a) override {
+        a("AudioSourceItemPrefab", AudioSourceItemPrefab);
+        a("ClipsMap", ClipsMap);
+    }
+    void Validate(std::vector<std::string>& problems) const override;
+};
+
+} // namespace Kestrova

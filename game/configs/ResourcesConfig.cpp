@@ -1,0 +1,84 @@
+#include "game/configs/ResourcesConfig.h"
+
+#include <set>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "game/configs/ConfigChecks.h"
+
+namespace Kestrova {
+
+namespace {
+// The component classes that are a Resource.
+const std::vector<std::string> kResourceComponents{"Resource", "Money", "MiningResource", "PackingBox"};
+} // namespace
+
+void ResourcesConfig::Fields(engine::Archive& a) {
+    a("MoneyPrefab", MoneyPrefab);
+    a("ResourcesPrefabs", resourcesPrefabs);
+    a("ResourcesPriceConfig", ResourcesPriceConfig);
+    a("ResourcesByRaceTypes", ResourcesByRaceTypes);
+}
+
+bool ResourcesConfig::ReadTemplateKind(const engine::Template& prefab, ResourceType& type, ResourceGradeType& grade) {
+    const auto& components = prefab.Object().find("components");
+    if (components == prefab.Object().end() || !components->is_array()) return false;
+    for (const auto& component : *components) {
+        const auto typeName = component.find("type");
+        if (typeName == component.end() || !typeName->is_string()) continue;
+        bool isResource = false;
+        for (const auto& name : kResourceComponents) isResource = isResource || *typeName == name;
+        if (!isResource) continue;
+        const auto fields = component.value("fields", nlohmann::json::object());
+        type = ResourceType::Unknown;
+        grade = ResourceGradeType::Unknown;
+        std::string text;
+        if (const auto t = fields.find("resourceType"); t != fields.end()) {
+            if (t->is_number_integer()) type = static_cast<ResourceType>(t->get<int>());
+            else if (t->is_string()) TryParseEnum(t->get<std::string>(), type);
+        }
+        if (const auto g = fields.find("resourceGradeType"); g != fields.end()) {
+            if (g->is_number_integer()) grade = static_cast<ResourceGradeType>(g->get<int>());
+            else if (g->is_string()) TryParseEnum(g->get<std::string>(), grade);
+        }
+        return true;
+    }
+    return false;
+}
+
+void ResourcesConfig::Validate(std::vector<std::string>& problems) const {
+    ConfigChecks::Template(problems, "MoneyPrefab", MoneyPrefab, {"Money"});
+    if (!ResourcesPriceConfig) ConfigChecks::Add(problems, "ResourcesPriceConfig", "no price configuration is set");
+    std::set<std::pair<ResourceType, ResourceGradeType>> seen;
+    for (std::size_t i = 0; i < resourcesPrefabs.size(); ++i) {
+        const std::string field = "ResourcesPrefabs[" + std::to_string(i) + "]";
+        const auto& prefab = resourcesPrefabs[i];
+        ConfigChecks::Template(problems, field, prefab);
+        if (!prefab) continue;
+        ResourceType type{};
+        ResourceGradeType grade{};
+        if (!ReadTemplateKind(*prefab, type, grade)) {
+            ConfigChecks::Add(problems, field, "the template " + prefab->Path() + " has no Resource component");
+            continue;
+        }
+        if (type != ResourceType::Unknown && !seen.emplace(type, grade).second)
+            ConfigChecks::Add(problems, field, "a second template for " + EnumToString(type) + " " + EnumToString(grade));
+    }
+}
+
+void ResourcesConfig::Initialize() {
+    ResourcesPrefabsMap = {};
+    for (const auto& prefab : resourcesPrefabs) {
+        ResourceType type{};
+        ResourceGradeType grade{};
+        if (!prefab || !ReadTemplateKind(*prefab, type, grade) || type == ResourceType::Unknown) continue;
+        auto& grades = ResourcesPrefabsMap[type];
+        if (grades.ContainsKey(grade)) {
+            engine::Log::Error("ResourcesConfig: a second template for {} {}", EnumToString(type), EnumToString(grade));
+            return;
+        }
+        grades.Add(grade, prefab);
+    }
+}
+
+} // namespace Kestrova

@@ -1,0 +1,72 @@
+#include "game/localdb/LocalDB.h"
+
+#include "engine/core/Log.h"
+#include "game/Level.h"
+#include "game/core/Mediator.h"
+#include "game/managers/AnalyticsManager.h"
+#include "game/tools/saveload/SaveLoadSystem.h"
+
+namespace Kestrova {
+
+void LocalDB::Awake() {
+    if (Mediator* mediator = Mediator::Instance()) mediator->Add<LocalDB>(this);
+}
+
+void LocalDB::InitData() {
+    if (TryLoadData()) {
+        TryActualizeDbStruct();
+    } else {
+        InitDefaultData();
+        if (!loadedDamagedFile_) {
+            Mediator* mediator = Mediator::Instance();
+            if (auto* analytics = mediator ? mediator->Get<AnalyticsManager>() : nullptr) analytics->FirstLaunch();
+        }
+    }
+    AddProjectDataToMediator();
+    isInitialize_ = true;
+}
+
+bool LocalDB::TryLoadData() {
+    const SaveLoadResult result = SaveLoadSystem::LoadData(projectData);
+    if (result == SaveLoadResult::Damaged) {
+        loadedDamagedFile_ = true;
+        SaveLoadSystem::SetAsideDamagedFile<ProjectData>();
+        engine::Log::Error("Starting on a new player record because the save file could not be read");
+    }
+    return result == SaveLoadResult::Loaded;
+}
+
+void LocalDB::TryActualizeDbStruct() {
+    if (!projectData.playerDB) projectData.playerDB = std::make_shared<PlayerDB>();
+}
+
+void LocalDB::InitDefaultData() { projectData.playerDB = std::make_shared<PlayerDB>(); }
+
+void LocalDB::AddProjectDataToMediator() {
+    if (Mediator* mediator = Mediator::Instance()) mediator->Add<PlayerDB>(projectData.playerDB);
+}
+
+void LocalDB::SaveImmediate() { SaveData(); }
+
+void LocalDB::SaveData() {
+    if (!isInitialize_) return;
+    SaveLoadSystem::TrySaveData(projectData);
+}
+
+void LocalDB::PrepareSave() {
+    Mediator* mediator = Mediator::Instance();
+    if (Level* level = mediator ? mediator->Get<Level>() : nullptr) level->PrepareSave();
+}
+
+void LocalDB::OnApplicationPause(bool paused) {
+    Mediator* mediator = Mediator::Instance();
+    Level* level = mediator ? mediator->Get<Level>() : nullptr;
+    if (paused) {
+        if (level) level->PrepareSave();
+        SaveData();
+    } else if (level) {
+        level->ResetCacheSave();
+    }
+}
+
+} // namespace Kestrova
