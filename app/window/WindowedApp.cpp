@@ -1,0 +1,180 @@
+#include "app/window/WindowedApp.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "app/InputFeed.h"
+#include "app/ScriptedInput.h"
+#include "app/window/AudioOutput.h"
+#include "app/window/FramePacer.h"
+#include "app/window/HapticOutput.h"
+#include "app/window/SdlInput.h"
+#include "engine/camera/CameraSystem.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "render/FontAtlas.h"
+#include "render/ImGuiLayer.h"
+#include "render/RenderTarget.h"
+#include "render/Renderer.h"
+#include "render/SceneCollector.h"
+#include "render/SdlGlWindow.h"
+#include "render/UiDrawer.h"
+
+namespace kestrova_app {
+namespace {
+
+class WindowedRun {
+public:
+    WindowedRun(engine::World& world, const AppOptions& options, render::SdlGlWindow& window)
+        : world_(world),
+          options_(options),
+          window_(window),
+          fonts_(render::FontSettings{}, window.PixelsPerScreenUnit()),
+          ui_(window.Window(), window.Context(), fonts_),
+          input_(world.GetOrAddSystem<engine::InputSystem>().State()),
+          feed_(world),
+          pacer_(window),
+          screenshots_(options.screenshots) {
+        renderer_.SetFont(&fonts_);
+        // TODO: audio_.SetSource(...) and the haptic presets once engine/audio and
+        // engine/haptics offer their mixer and preset queue.
+    }
+
+    // False with a message when the scripted input cannot be read.
+    bool LoadScript(std::string& error) {
+        if (!options_.inputFile) return true;
+        script_ = ScriptedInput::Load(*options_.inputFile, error);
+        return script_.has_value();
+    }
+
+    int Run() {
+        while (!quit_) {
+            PollEvents();
+            if (quit_) break;
+            if (paused_) {
+                SDL_WaitEventTimeout(nullptr, 100); // nothing to draw while minimised
+                continue;
+            }
+            Frame();
+            if (options_.quitAfterSeconds && world_.GetTime().unscaledTime >= *options_.quitAfterSeconds) quit_ = true;
+        }
+        return failed_ ? 1 : 0;
+    }
+
+private:
+    void PollEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            haptics_.Handle(event);
+            input_.Handle(event, window_.PixelsPerScreenUnit(), window_.DrawableSize());
+            switch (event.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING: quit_ = true; break;
+            // Phones: background and foreground. Desktop: minimising counts as going away.
+            case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+                else if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+                break;
+            default: break;
+            }
+        }
+    }
+
+    void SetPaused(bool paused) {
+        if (paused == paused_) return;
+        paused_ = paused;
+        world_.SetPaused(paused);
+        audio_.SetPaused(paused);
+        pacer_.Reset();
+    }
+
+    void Frame() {
+        const float dt = pacer_.NextFrame();
+        const glm::ivec2 drawable = window_.DrawableSize();
+        const glm::vec2 screen(drawable);
+        world_.GetOrAddSystem<engine::InputSystem>().State().SetScreenSize(screen);
+        engine::CameraSystem::Of(world_).SetScreenSize(screen);
+        if (script_)
+            for (const ScriptedEvent& event : script_->TakeDue(world_.GetTime().time)) feed_.Apply(event);
+
+        world_.Tick(dt);
+        feed_.EndFrame();
+        audio_.Pump();
+
+        const render::Camera camera = render::SceneCamera(world_, screen);
+        render::CollectScene(world_, camera, drawList_);
+        render::RenderTarget::BindDefault();
+        renderer_.Render(drawList_, camera, drawable);
+        ui_.BeginFrame(drawable);
+        render::DrawUi(ui_.DrawList(), world_, camera, screen, fonts_);
+        ui_.EndFrame();
+        TakeDueScreenshots(drawable);
+        pacer_.Pace(world_.GetTime());
+        window_.Swap();
+    }
+
+    void TakeDueScreenshots(glm::ivec2 drawable) {
+        const float now = world_.GetTime().unscaledTime;
+        for (auto it = screenshots_.begin(); it != screenshots_.end();) {
+            if (it->atSeconds > now) {
+                ++it;
+                continue;
+            }
+            std::string error;
+            if (!render::WritePng(it->file.string(), render::ReadFramebuffer(drawable), error)) {
+                std::fprintf(stderr, "kestrova: %s\n", error.c_str());
+                failed_ = true;
+            }
+            it = screenshots_.erase(it);
+        }
+    }
+
+    engine::World& world_;
+    const AppOptions& options_;
+    render::SdlGlWindow& window_;
+    render::FontAtlas fonts_;
+    render::Renderer renderer_;
+    render::ImGuiLayer ui_;
+    render::DrawList drawList_;
+    SdlInput input_;
+    InputFeed feed_;
+    std::optional<ScriptedInput> script_;
+    AudioOutput audio_;
+    HapticOutput haptics_;
+    FramePacer pacer_;
+    std::vector<ScreenshotRequest> screenshots_;
+    bool quit_ = false;
+    bool paused_ = false;
+    bool failed_ = false;
+};
+
+} // namespace
+
+int RunWindowed(engine::World& world, const AppOptions& options) {
+    render::WindowSettings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    std::string error;
+    const auto window = render::SdlGlWindow::Create(settings, error);
+    if (!window) {
+        std::fprintf(stderr, "kestrova: cannot open a window (%s); run with --headless\n", error.c_str());
+        return 1;
+    }
+    try {
+        WindowedRun run(world, options, *window);
+        if (!run.LoadScript(error)) {
+            std::fprintf(stderr, "kestrova: %s\n", error.c_str());
+            return 2;
+        }
+        return run.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrova: %s\n", e.what());
+        return 1;
+    }
+}
+
+} // namespace kestrova_app

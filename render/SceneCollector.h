@@ -1,0 +1,19 @@
+#pragma once
+// Turns what a world's scene shows into a DrawList: mesh renderers (with procedural
+// character motion from their animators), particles, floor sprites, world text and lights.
+// Only objects active in the hierarchy with enabled components are drawn.
+#include "engine/core/World.h"
+#include "render/Camera.h"
+#include "render/DrawList.h"
+
+namespace render {
+
+// The main camera of the world at this screen size, or a three-quarter view of the origin
+// when the scene has none.
+Camera SceneCamera(engine::World& world, glm::vec2 screenSize);
+
+// Clears `list` and fills it from the scene. `camera` decides which spot lights count
+// (the nearest ones) and the draw order of see-through things.
+void CollectScene(engine::World& world, const Camera& camera, DrawList& list);
+
+} // namespace render
