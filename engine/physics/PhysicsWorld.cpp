@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -59,6 +60,17 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeSize& s) {
     }
 }
 
+// Whether two shapes overlap by more than a touch. GJK on the shapes' cores tells it
+// without the cost of a penetration depth: the margins (a sphere's or capsule's radius, a
+// box's rounding) are added afterwards.
+bool Overlaps(const btCollisionShape& a, const btTransform& ta, const btCollisionShape& b, const btTransform& tb) {
+    const auto& ca = static_cast<const btConvexShape&>(a);
+    const auto& cb = static_cast<const btConvexShape&>(b);
+    btGjkEpaSolver2::sResults result;
+    if (!btGjkEpaSolver2::Distance(&ca, ta, &cb, tb, tb.getOrigin() - ta.getOrigin(), result)) return true;
+    return result.distance < ca.getMargin() + cb.getMargin() - kTouchTolerance;
+}
+
 } // namespace
 
 // --- records ---------------------------------------------------------------
@@ -69,8 +81,8 @@ struct ColliderRecord {
     ColliderId id;
     ColliderSettings settings;
     std::unique_ptr<btCollisionShape> shape;
-    // Fixed colliders and triggers: their object in the world. Solid colliders of a body:
-    // a stand-in outside the world, placed on demand for overlap tests.
+    // Fixed colliders and triggers: their object in the world. Solid colliders of a body
+    // are part of the body's shape; theirs stays outside the world until they leave it.
     std::unique_ptr<btCollisionObject> object;
     BodyRecord* body = nullptr;
     bool inWorld = false;
@@ -171,7 +183,7 @@ struct PhysicsWorld::Impl {
                                                  [](auto* a, auto* b) { return a->id < b->id; }),
                                 &c);
         } else if (c.body) {
-            o.setCollisionFlags(0); // a stand-in, outside the world
+            o.setCollisionFlags(0);
             RebuildBody(*c.body);
         } else {
             o.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
@@ -667,15 +679,6 @@ std::vector<ColliderPair> PhysicsWorld::FindTriggerOverlaps() const {
             return true;
         }
     };
-    struct Overlap : btCollisionWorld::ContactResultCallback {
-        bool hit = false;
-        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                                 const btCollisionObjectWrapper*, int, int) override {
-            if (cp.getDistance() < -kTouchTolerance) hit = true; // faces that only touch do not count
-            return 0.f;
-        }
-    };
-
     Impl& m = *impl_;
     std::vector<ColliderPair> pairs;
     Collector collector;
@@ -686,10 +689,9 @@ std::vector<ColliderPair> PhysicsWorld::FindTriggerOverlaps() const {
             if (!trigger.body && !other.body) return;
         }
         if (trigger.settings.group != 0 && trigger.settings.group == other.settings.group) return;
-        if (!other.inWorld) other.object->setWorldTransform(m.WorldTransform(other));
-        Overlap overlap;
-        m.world.contactPairTest(trigger.object.get(), other.object.get(), overlap);
-        if (overlap.hit) pairs.push_back(ColliderPair{std::min(trigger.id, other.id), std::max(trigger.id, other.id)});
+        const btTransform otherTransform = other.inWorld ? other.object->getWorldTransform() : m.WorldTransform(other);
+        if (Overlaps(*trigger.shape, trigger.object->getWorldTransform(), *other.shape, otherTransform))
+            pairs.push_back(ColliderPair{std::min(trigger.id, other.id), std::max(trigger.id, other.id)});
     };
 
     for (ColliderRecord* trigger : m.triggerOrder) {
