@@ -5,8 +5,14 @@
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/haptics/HapticsTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/nav/NavTypes.h"
+#include "engine/physics/PhysicsRegistration.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/visual/VisualTypes.h"
 #include "game/GameTypes.h"
 
 namespace kestrova_app {
@@ -14,8 +20,14 @@ namespace kestrova_app {
 void RegisterAllTypes() {
     engine::TypeRegistry& registry = engine::TypeRegistry::Global();
     engine::RegisterAnimTypes(registry);
+    engine::RegisterAudioTypes(registry);
+    engine::RegisterCameraTypes(registry);
+    engine::RegisterHapticsTypes(registry);
     engine::RegisterInputTypes(registry);
     engine::RegisterNavTypes(registry);
+    engine::RegisterPhysicsTypes(registry);
+    engine::RegisterUiTypes(registry);
+    engine::RegisterVisualTypes(registry);
     Kestrova::RegisterGameTypes(registry);
 }
 

@@ -1,7 +1,15 @@
 #include "game/GameTypes.h"
 
+#include "game/CoreGameTypes.h"
+#include "game/mining/shop/ShopTypes.h"
+#include "game/productions/CarryTypes.h"
+
 namespace Kestrova {
 
-void RegisterGameTypes(engine::TypeRegistry& /*registry*/) {}
+void RegisterGameTypes(engine::TypeRegistry& registry) {
+    RegisterCoreGameTypes(registry);
+    RegisterCarryTypes(registry);
+    RegisterShopTypes(registry);
+}
 
 } // namespace Kestrova
