@@ -30,8 +30,9 @@
 #include "game/managers/VfxsManager.h"
 #include "game/tools/FPSCounter.h"
 
+namespace Kestrova {
+
 void RegisterCoreGameTypes(engine::TypeRegistry& registry) {
-    using namespace Kestrova;
     registry.RegisterComponent<Mediator>("Mediator");
     registry.RegisterComponent<ConfigsDB>("ConfigsDB");
     registry.RegisterComponent<Level>("Level");
@@ -62,3 +63,5 @@ void RegisterCoreGameTypes(engine::TypeRegistry& registry) {
     registry.RegisterAsset<UpgradeConfig>("UpgradeConfig");
     registry.RegisterAsset<WorkerUpgradeConfig>("WorkerUpgradeConfig");
 }
+
+} // namespace Kestrova

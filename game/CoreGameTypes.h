@@ -5,4 +5,8 @@ namespace engine {
 class TypeRegistry;
 }
 
+namespace Kestrova {
+
 void RegisterCoreGameTypes(engine::TypeRegistry& registry);
+
+} // namespace Kestrova

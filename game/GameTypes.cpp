@@ -2,13 +2,11 @@
 
 #include "game/CoreGameTypes.h"
 #include "game/mining/shop/ShopTypes.h"
-#include "game/productions/CarryTypes.h"
 
 namespace Kestrova {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreGameTypes(registry);
-    RegisterCarryTypes(registry);
     RegisterShopTypes(registry);
 }
 
