@@ -43,7 +43,6 @@ void VirtualCamera::OnEnable() {
     activationStamp_ = system.NextActivationStamp();
     hasPrevious_ = false;
     system.Add(*this);
-    UpdateState(0.f); // a camera enabled mid-frame has a state to blend towards at once
 }
 
 void VirtualCamera::OnDisable() {

@@ -81,6 +81,7 @@ public:
     void SetLookAt(Transform* target) { lookAt = target; }
 
     // The state computed last (with shake); stays as it was while the camera is disabled.
+    // An enabled camera jumps to its goal on its first update, then damps.
     const CameraState& State() const { return state_; }
     // The live camera of CameraSystem (the one a brain shows or blends towards).
     bool IsLive() const;
