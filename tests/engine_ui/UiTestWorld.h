@@ -2,6 +2,7 @@
 // A world with one screen-space canvas at one pixel per unit, and builders for elements.
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,11 @@ struct UiWorld {
     }
 
     engine::Transform& Root() { return canvas->GetTransform(); }
+
+    // The main camera at the origin, looking along +z.
+    engine::Camera& AddCamera() {
+        return world.GetScene().CreateObject("Main Camera").AddComponent<engine::Camera>();
+    }
 
     // An element placed by its top-left corner and size inside the parent.
     engine::RectTransform& Place(const std::string& name, engine::Transform& parent, engine::UiRect rect) {
