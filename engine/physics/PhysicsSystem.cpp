@@ -114,12 +114,14 @@ void PhysicsSystem::RaiseTriggerEvents() {
         Collider* b = p.b.Get();
         if (!a || !b) continue;
         if (p.phase == TriggerPhase::Enter) tracker_.MarkEntered(p.pair);
-        Deliver(p.phase, *a, *b);
+        Deliver(p.phase, *a, *b, &p.pair);
     }
 }
 
-void PhysicsSystem::Deliver(TriggerPhase phase, Collider& a, Collider& b) {
-    auto notify = [phase](Collider& self, Collider& other) {
+void PhysicsSystem::Deliver(TriggerPhase phase, Collider& a, Collider& b, const ColliderPair* pair) {
+    // An enter or stay is no longer news once a callback has ended the contact.
+    auto ended = [&] { return pair && phase != TriggerPhase::Exit && !tracker_.IsCurrent(*pair); };
+    auto notify = [phase, &ended](Collider& self, Collider& other) {
         GameObject& object = self.GetGameObject();
         if (!object.ActiveInHierarchy()) return;
         std::vector<Ref<Component>> targets;
@@ -129,6 +131,7 @@ void PhysicsSystem::Deliver(TriggerPhase phase, Collider& a, Collider& b) {
         for (const auto& ref : targets) {
             Component* target = ref.Get();
             Collider* o = otherRef.Get();
+            if (ended()) return;
             if (!target || !o || !target->IsActiveAndEnabled()) continue;
             switch (phase) {
             case TriggerPhase::Enter: target->OnTriggerEnter(*o); break;

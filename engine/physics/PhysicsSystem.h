@@ -15,16 +15,24 @@
 // between solid and trigger keeps its contacts: no new enter.
 //
 // Disabling a collider, deactivating its object or destroying it ends its contacts at
-// once: every contact whose enter was reported gets its exit right then, on the components
-// that are still enabled and active (the other object's, and the collider's own object's
-// when only the collider was disabled). So zones see the player leave when the player is
-// switched off, and the player sees a zone end when the zone's trigger is disabled under
-// it; a piece taken off the floor leaves the pick-up range. A collider enabled again starts
-// afresh: it enters what it overlaps at the next physics step, from the positions at that
-// moment; an object switched off, on and moved within one frame thus exits where it was
-// and enters only where it ends up.
+// once (even in the middle of another trigger callback): every contact whose enter was
+// reported gets its exit right then, on the components that are still enabled and active
+// (the other object's, and the collider's own object's when only the collider was
+// disabled); an inactive object's components hear nothing. A contact whose enter was not
+// delivered yet ends silently. The game relies on this:
+//   - zones see the player leave when the player's object is switched off, while the
+//     player's own components, being off, keep what they knew;
+//   - the player sees a zone end when the zone's trigger is switched off under it (an
+//     entrance or a lift closed while the player stands in it is no longer pending);
+//   - a piece whose collider is switched off as it is picked up leaves the pick-up range
+//     and the mining reach; a destroyed block leaves the reach;
+//   - a push-out trigger destroyed under the player ends with an exit.
+// A collider enabled again starts afresh: it enters what it overlaps at the next physics
+// step, from the positions at that moment; an object switched off, on and moved within
+// one frame thus exits where it was and enters only where it ends up.
 //
-// Same inputs, same results: everything is done in creation order.
+// Same inputs, same results: trigger events go out in the order in which the colliders
+// were enabled, and nothing depends on addresses or hash order.
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -92,7 +100,7 @@ private:
     void Reattach(Collider& collider, const Rigidbody* except = nullptr);
     void WriteBodyToScene(Rigidbody& body);
     void RaiseTriggerEvents();
-    void Deliver(TriggerPhase phase, Collider& a, Collider& b);
+    void Deliver(TriggerPhase phase, Collider& a, Collider& b, const ColliderPair* pair = nullptr);
     Collider* ColliderOf(ColliderId id) const;
     RaycastHit ToHit(const RayHit& hit) const;
 

@@ -32,8 +32,12 @@ struct Walker : Component {
     Vec3 velocity{0.f};
     void FixedUpdate() override {
         Rigidbody& body = *GetComponent<Rigidbody>();
-        if (velocity == Vec3(0.f)) body.Sleep();
-        else body.MovePosition(body.Position() + velocity * GetTime().fixedDeltaTime);
+        if (velocity == Vec3(0.f)) {
+            body.Sleep();
+            return;
+        }
+        body.MoveRotation(math::LookRotation(velocity));
+        body.MovePosition(body.Position() + velocity * GetTime().fixedDeltaTime);
     }
 };
 
@@ -181,6 +185,47 @@ TEST_F(Physics, SwitchedOffOnAndMovedInOneFrameExitsWhereItWasAndEntersWhereItEn
     EXPECT_EQ(Log(player).Count("enter Lift"), 2);
 }
 
+// Switches a collider off when its object hears that it entered `zone`.
+struct SwitchOffOnEnter : Component {
+    std::string zone;
+    Collider* target = nullptr;
+    void OnTriggerEnter(Collider& other) override {
+        if (other.GetGameObject().Name() == zone) target->SetEnabled(false);
+    }
+};
+
+TEST_F(Physics, ColliderSwitchedOffInATriggerCallbackEndsItsContactsAtOnce) {
+    struct Case {
+        const char* name;
+        bool ownCollider; // the player's own capsule, else the second zone's trigger
+        std::vector<std::string> zoneA, zoneB, player;
+    };
+    const std::vector<Case> cases{
+        {"the other zone, whose enter is still due", false, {"enter Player", "stay Player"}, {}, {"enter A", "stay A"}},
+        {"the player's own", true, {"enter Player", "exit Player"}, {}, {"enter A", "exit A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& a = Zone("A", {0.f, 1.f, 0.f});
+        GameObject& b = Zone("B", {0.f, 1.f, 0.5f});
+        GameObject& player = Player({0.f, 0.9f, 0.f});
+        auto& switcher = player.AddComponent<SwitchOffOnEnter>();
+        switcher.zone = "A";
+        switcher.target = c.ownCollider ? static_cast<Collider*>(player.GetComponent<CapsuleCollider>())
+                                        : b.GetComponent<BoxCollider>();
+        TriggerLog& later = player.AddComponent<TriggerLog>(); // after the switch: the enter is stale news
+        Run(2);
+        EXPECT_EQ(Log(a).events, c.zoneA);
+        EXPECT_EQ(Log(b).events, c.zoneB) << "a contact ended before its enter was heard ends silently";
+        EXPECT_EQ(Log(player).events, c.player);
+        EXPECT_EQ(later.Count("enter A"), c.ownCollider ? 0 : 1);
+        scene.Destroy(a);
+        scene.Destroy(b);
+        scene.Destroy(player);
+        world.Tick(kFrame);
+    }
+}
+
 TEST_F(Physics, WalkingPlayerStopsAtWallsAndRestsWhenIdle) {
     GameObject& wall = scene.CreateObject("Wall");
     wall.GetTransform().SetPosition({0.f, 1.5f, 3.f});
@@ -200,6 +245,7 @@ TEST_F(Physics, WalkingPlayerStopsAtWallsAndRestsWhenIdle) {
     player.GetTransform().SetPosition({0.f, 0.9f, 0.f});
     Run(60);
     EXPECT_NEAR(player.GetTransform().Position().x, -3.f + 0.5f + 0.4f, 0.05f) << "stopped by a kinematic machine";
+    EXPECT_NEAR(player.GetTransform().Forward().x, -1.f, 1e-4f) << "turned by its move-rotation";
 
     // Idle: another body pushing in does not drift it.
     walker.velocity = Vec3(0.f);
@@ -227,6 +273,9 @@ TEST_F(Physics, ThrownPieceSettlesAndTheTransformFollows) {
     piece.GetTransform().SetPosition({0.f, 3.f, 0.f});
     Run(10);
     EXPECT_EQ(body.Position(), Vec3(0.f, 3.f, 0.f));
+    body.MovePosition({1.f, 3.f, 0.f});
+    world.Tick(kFrame);
+    EXPECT_NEAR(piece.GetTransform().Position().x, 1.f, 1e-5f) << "a kinematic move reaches the Transform";
 }
 
 TEST_F(Physics, GrowingSphereEntersPiecesAndChildTriggersRideTheirBody) {
