@@ -2,7 +2,10 @@
 // settling pieces, layers and run-time changes.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -41,12 +44,13 @@ struct Walker : Component {
     }
 };
 
-struct Physics : ::testing::Test {
+// A floor and helpers to put zones, a walking player and pieces on it.
+struct Yard {
     World world;
     Scene& scene = world.GetScene();
     PhysicsSystem& physics = world.GetOrAddSystem<PhysicsSystem>();
 
-    Physics() {
+    Yard() {
         GameObject& floor = scene.CreateObject("Floor");
         floor.GetTransform().SetPosition({0.f, -0.5f, 0.f});
         floor.AddComponent<BoxCollider>().SetSize({60.f, 1.f, 60.f});
@@ -84,6 +88,10 @@ struct Physics : ::testing::Test {
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) world.Tick(kFrame);
     }
+};
+
+struct Physics : ::testing::Test, Yard {
+    using Yard::Run;
 };
 
 TEST_F(Physics, TriggerReportsEnterOnceStayWhileInsideExitOnce) {
@@ -187,7 +195,7 @@ TEST_F(Physics, SwitchedOffOnAndMovedInOneFrameExitsWhereItWasAndEntersWhereItEn
 
 // Switches a collider off when its object hears that it entered `zone`.
 struct SwitchOffOnEnter : Component {
-    std::string zone;
+    std::string_view zone;
     Collider* target = nullptr;
     void OnTriggerEnter(Collider& other) override {
         if (other.GetGameObject().Name() == zone) target->SetEnabled(false);
@@ -328,6 +336,39 @@ TEST_F(Physics, RaycastHitsOnlyItsLayersNearestFirst) {
     ASSERT_TRUE(nearest.has_value());
     EXPECT_EQ(nearest->GetGameObject().Name(), "Wall");
     EXPECT_NEAR(nearest->distance, 1.5f, 1e-3f);
+}
+
+TEST(PhysicsDeterminism, SameInputsGiveTheSameEventsAndTheSameBits) {
+    // A walk through two zones into a wall while pieces are thrown about it.
+    auto play = [] {
+        Yard yard;
+        GameObject& wall = yard.scene.CreateObject("Wall");
+        wall.GetTransform().SetPosition({0.f, 1.5f, 6.f});
+        wall.AddComponent<BoxCollider>().SetSize({8.f, 3.f, 0.2f});
+        GameObject& near = yard.Zone("Near", {0.f, 1.f, 2.f});
+        GameObject& far = yard.Zone("Far", {0.5f, 1.f, 4.5f});
+        GameObject& player = yard.Player({0.f, 0.9f, 0.f});
+        player.GetComponent<Walker>()->velocity = {0.3f, 0.f, 5.f};
+        std::vector<Rigidbody*> pieces;
+        for (int i = 0; i < 12; ++i) {
+            const float f = static_cast<float>(i);
+            pieces.push_back(yard.Piece("Piece", {-1.f + 0.2f * f, 0.5f + 0.1f * f, 3.f}).GetComponent<Rigidbody>());
+            pieces.back()->AddForce({1.f - 0.15f * f, 2.f, 0.7f - 0.1f * f}, ForceMode::Impulse);
+        }
+        yard.Run(150);
+        std::vector<std::string> events = Yard::Log(near).events;
+        for (const std::string& e : Yard::Log(far).events) events.push_back(e);
+        for (const std::string& e : Yard::Log(player).events) events.push_back(e);
+        std::vector<Vec3> positions{player.GetTransform().Position()};
+        for (const Rigidbody* piece : pieces) positions.push_back(piece->Position());
+        return std::pair{events, positions};
+    };
+    const auto [events, positions] = play();
+    const auto [eventsAgain, positionsAgain] = play();
+    EXPECT_GT(events.size(), 10u);
+    EXPECT_EQ(events, eventsAgain);
+    ASSERT_EQ(positions.size(), positionsAgain.size());
+    EXPECT_EQ(std::memcmp(positions.data(), positionsAgain.data(), positions.size() * sizeof(Vec3)), 0);
 }
 
 } // namespace
