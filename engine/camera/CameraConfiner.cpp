@@ -12,14 +12,17 @@ void CameraConfiner::SetBoundingBox(Transform* owner, const Vec3& boxCenter, con
 }
 
 Vec3 CameraConfiner::Confine(const Vec3& worldPosition) const {
-    const Transform* owner = boundsTransform.Get();
+    const BoxCollider* box = boundingVolume.Get();
+    const Transform* owner = box ? &box->GetTransform() : boundsTransform.Get();
+    const Vec3 boxCenter = box ? box->Center() : center;
+    const Vec3 half = glm::abs(box ? box->Size() : size) * 0.5f;
     const Vec3 local = owner ? owner->InverseTransformPoint(worldPosition) : worldPosition;
-    const Vec3 half = glm::abs(size) * 0.5f;
-    const Vec3 clamped = glm::clamp(local, center - half, center + half);
+    const Vec3 clamped = glm::clamp(local, boxCenter - half, boxCenter + half);
     return owner ? owner->TransformPoint(clamped) : clamped;
 }
 
 void CameraConfiner::Fields(Archive& a) {
+    a("boundingVolume", boundingVolume);
     a("boundsTransform", boundsTransform);
     a("center", center);
     a("size", size);

@@ -3,6 +3,7 @@
 #include "CameraTestWorld.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/camera/CameraNoise.h"
+#include "engine/physics/BoxCollider.h"
 
 using namespace engine;
 using camera_test::CameraWorld;
@@ -74,6 +75,38 @@ TEST(VirtualCamera, ConfinerKeepsThePositionInsideTheBox) {
     rig.w.Tick();
     EXPECT_EQ(rig.w.CameraPosition(), Vec3(100.f, 4.f, -10.f));
     EXPECT_EQ(confiner.Confine({101.f, 1.f, 2.f}), Vec3(101.f, 1.f, 2.f));
+}
+
+TEST(VirtualCamera, ConfinerTakesItsBoxFromABoxCollider) {
+    FollowRig rig;
+    auto& confiner = rig.vcam->GetGameObject().AddComponent<CameraConfiner>();
+    GameObject& mine = rig.w.world.GetScene().CreateObject("Mine");
+    mine.GetTransform().SetPosition({100.f, 0.f, 0.f});
+    mine.GetTransform().SetLocalScale(Vec3(2.f));
+    auto& bounds = mine.AddComponent<BoxCollider>();
+    bounds.SetIsTrigger(true);
+    bounds.SetCenter({0.f, 1.f, 0.f});
+    bounds.SetSize({10.f, 4.f, 10.f}); // world box x 90..110, y -2..6, z -10..10
+    confiner.SetBoundingVolume(&bounds);
+
+    rig.w.Tick();
+    EXPECT_EQ(rig.w.CameraPosition(), Vec3(90.f, 6.f, -5.f));
+    // The next mine's collider takes over; changes of the collider count at once.
+    GameObject& next = rig.w.world.GetScene().CreateObject("Next Mine");
+    auto& nextBounds = next.AddComponent<BoxCollider>();
+    nextBounds.SetSize({40.f, 40.f, 40.f});
+    confiner.SetBoundingVolume(&nextBounds);
+    rig.w.Tick();
+    EXPECT_EQ(rig.w.CameraPosition(), Vec3(5.f, 10.f, -5.f));
+    nextBounds.SetCenter({0.f, -20.f, 0.f});
+    rig.w.Tick();
+    EXPECT_EQ(rig.w.CameraPosition(), Vec3(5.f, 0.f, -5.f));
+    // A destroyed collider leaves the box fields in charge.
+    rig.w.world.GetScene().Destroy(next);
+    rig.w.Tick();
+    EXPECT_EQ(confiner.boundingVolume.Get(), nullptr);
+    rig.w.Tick();
+    EXPECT_EQ(rig.w.CameraPosition(), Vec3(5.f, 10.f, -5.f));
 }
 
 TEST(VirtualCamera, NoiseShakesOnlyWithAmplitudeAndRepeatsExactly) {
