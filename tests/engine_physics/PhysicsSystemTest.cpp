@@ -311,6 +311,51 @@ TEST_F(Physics, GrowingSphereEntersPiecesAndChildTriggersRideTheirBody) {
     EXPECT_NEAR(physics.Simulation().GetColliderWorldPose(sphere.Id()).position.x, player.GetTransform().Position().x, 1e-4f);
 }
 
+TEST_F(Physics, BoxCentreAndSizeChangedAtRunTimeCountAtTheNextStep) {
+    GameObject& zone = Zone("Zone", {0.f, 1.f, 0.f});
+    Piece("Piece", {3.f, 0.15f, 0.f}, true);
+    auto& box = *zone.GetComponent<BoxCollider>();
+    Run(2);
+    box.SetCenter({2.f, 0.f, 0.f}); // copied from another zone's box, as a sized zone is
+    world.Tick(kFrame);
+    EXPECT_EQ(Log(zone).Count("enter Piece"), 1);
+    box.SetCenter(Vec3(0.f));
+    box.SetSize({6.5f, 2.f, 2.f});
+    world.Tick(kFrame);
+    box.SetSize(Vec3(2.f));
+    world.Tick(kFrame);
+    EXPECT_EQ(Log(zone).events, (std::vector<std::string>{"enter Piece", "stay Piece", "exit Piece"}));
+}
+
+TEST_F(Physics, VelocitiesReadBackAndDriveTheBody) {
+    GameObject& piece = Piece("Piece", {0.f, 2.f, 0.f});
+    Rigidbody& body = *piece.GetComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetAngularDrag(0.f);
+    body.SetVelocity({1.f, 0.f, 0.5f});
+    body.SetAngularVelocity({0.f, 2.f, 0.f});
+    EXPECT_EQ(body.Velocity(), Vec3(1.f, 0.f, 0.5f));
+    EXPECT_EQ(body.AngularVelocity(), Vec3(0.f, 2.f, 0.f));
+    Run(10);
+    EXPECT_NEAR(piece.GetTransform().Position().x, 0.2f, 1e-4f);
+    EXPECT_NEAR(piece.GetTransform().Position().z, 0.1f, 1e-4f);
+    EXPECT_NEAR(math::ToEuler(piece.GetTransform().Rotation()).y, 0.4f * 180.f / 3.14159265f, 0.1f) << "degrees";
+
+    // Slowed down frame by frame and then put to rest, as a settling piece is.
+    body.SetUseGravity(true);
+    for (int i = 10; i >= 0; --i) {
+        body.SetVelocity(Vec3(0.1f * static_cast<float>(i)));
+        world.Tick(kFrame);
+    }
+    body.Sleep();
+    body.SetIsKinematic(true);
+    const Vec3 rest = piece.GetTransform().Position();
+    Run(20);
+    EXPECT_EQ(piece.GetTransform().Position(), rest);
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_EQ(body.Velocity(), Vec3(0.f));
+}
+
 TEST_F(Physics, RaycastHitsOnlyItsLayersNearestFirst) {
     auto block = [&](const std::string& name, float z, int layer) -> GameObject& {
         GameObject& o = scene.CreateObject(name);
