@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -53,6 +54,18 @@ UiRect FitAspect(const UiRect& rect, float aspect) {
 } // namespace
 
 UiSystem& UiSystem::Of(World& world) { return world.GetOrAddSystem<UiSystem>(); }
+
+void UiSystem::Draw() {
+    if (!canvases_.empty() || !elements_.empty()) Layout();
+}
+
+void UiSystem::OnSceneClearing() { elements_.clear(); }
+
+void UiSystem::ListenToPointers() {
+    if (listening_) return;
+    GetWorld().GetOrAddSystem<InputSystem>().Pointers().Add(pointerInput_, PointerPriority::Interface);
+    listening_ = true;
+}
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder(Vec2 screenSize) const {
     struct Entry {
@@ -230,7 +243,10 @@ void UiSystem::AppendWaypoints(Vec2 screenSize, UiDrawList& list) const {
     }
 }
 
-void UiSystem::Add(Canvas& canvas) { AddOnce(canvases_, canvas); }
+void UiSystem::Add(Canvas& canvas) {
+    AddOnce(canvases_, canvas);
+    ListenToPointers();
+}
 void UiSystem::Remove(Canvas& canvas) { RemoveItem(canvases_, canvas); }
 void UiSystem::Add(WaypointIndicator& indicator) { AddOnce(waypoints_, indicator); }
 void UiSystem::Remove(WaypointIndicator& indicator) { RemoveItem(waypoints_, indicator); }

@@ -6,13 +6,18 @@
 // Layout, hit tests and the draw list share one pass: Layout() places everything for the
 // screen size of CameraSystem, Layout(size) for another size, and BuildDrawList lays out
 // again for the size it is given. Raycast and ButtonAt read the last pass; Tap lays out
-// first, so a headless test can tap a button right after building it.
+// first, so a headless test can tap a button right after building it. Every frame ends
+// with a pass (after destroyed objects are gone), so the last pass never shows them.
+//
+// Touches fed to the world's InputSystem reach the interface before the joystick (see
+// UiPointerInput): the headless runner's scripted taps click buttons like real ones.
 #include <vector>
 
 #include "engine/core/System.h"
 #include "engine/ui/SpriteTable.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiElement.h"
+#include "engine/ui/UiPointerInput.h"
 
 namespace engine {
 
@@ -24,6 +29,9 @@ class World;
 class UiSystem final : public System {
 public:
     static UiSystem& Of(World& world);
+
+    void Draw() override;
+    void OnSceneClearing() override;
 
     SpriteTable& Sprites() { return sprites_; }
     const SpriteTable& Sprites() const { return sprites_; }
@@ -55,9 +63,12 @@ public:
     void Remove(WaypointIndicator& indicator);
     long long NextEnableOrder() { return ++enableCounter_; }
 
+    const UiPointerInput& PointerInput() const { return pointerInput_; }
+
 private:
     void AppendElement(const UiElement& element, UiDrawList& list) const;
     void AppendWaypoints(Vec2 screenSize, UiDrawList& list) const;
+    void ListenToPointers();
 
     SpriteTable sprites_;
     std::vector<Canvas*> canvases_;
@@ -68,6 +79,8 @@ private:
     int pass_ = 0;
     long long enableCounter_ = 0;
     UiDrawList drawList_;
+    UiPointerInput pointerInput_{*this};
+    bool listening_ = false;
 };
 
 } // namespace engine
