@@ -437,7 +437,8 @@ void Tweens::FireEvents(std::size_t base) {
         const Event e = events_[i]; // callbacks may add events past `end` (and remove them again)
         if (e.node != kNoNode) {
             Node& child = At(e.node);
-            if (child.inUse && child.onComplete) child.onComplete();
+            // A child whose object is gone was skipped, and ends without its callback.
+            if (child.inUse && child.Alive() && child.onComplete) child.onComplete();
         } else {
             Node& s = At(e.sequence);
             if (s.inUse && s.items[e.item].callback) s.items[e.item].callback();

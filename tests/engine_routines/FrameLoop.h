@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/routines/TweenSystem.h"
 
 namespace routines_test {
 
@@ -19,6 +21,7 @@ protected:
         return world.GetScene().CreateObject(std::move(name), parent);
     }
     int Frame() const { return world.GetTime().frameCount; }
+    engine::Tweens& WorldTweens() { return engine::TweensOf(world); }
 
     engine::World world;
 };
