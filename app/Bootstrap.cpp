@@ -14,6 +14,7 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/visual/VisualTypes.h"
 #include "game/GameTypes.h"
+#include "game/services/AnalyticsActivator.h"
 
 namespace kestrova_app {
 
@@ -41,6 +42,7 @@ bool SetUpWorld(engine::World& world, const AppOptions& options, std::string& er
     world.Assets().SetRoot(options.contentDir);
     world.SetDataFolder(options.dataDir ? *options.dataDir : engine::DefaultDataFolder());
     world.GetRandom().SetSeed(options.seed);
+    AnalyticsActivator::Activate(world); // once per start, before the first scene loads
     const auto result = engine::LoadScene(world, options.scene);
     if (!result.loaded) {
         error = "cannot load scene " + options.scene + " from " + options.contentDir.string();

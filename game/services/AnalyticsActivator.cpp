@@ -18,7 +18,7 @@ void AnalyticsActivator::Activate(engine::World& world) {
 void AnalyticsActivator::Activate(engine::Preferences& preferences, const std::filesystem::path& dataFolder) {
     AnalyticsConfiguration configuration;
     if (auto key = ReadApiKey(dataFolder)) configuration.apiKey = std::move(*key);
-    else engine::Log::Warning("Analytics API key is not configured ({} or {}); events are recorded locally only", kApiKeyVariable, kSettingsFileName);
+    else engine::Log::Info("Analytics API key is not configured ({} or {}); events are recorded locally only", kApiKeyVariable, kSettingsFileName);
     configuration.firstActivationIsUpdate = !IsFirstLaunch(preferences);
     AnalyticsService::Instance().Activate(configuration, dataFolder / AnalyticsService::kEventsFileName);
 }
