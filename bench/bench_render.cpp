@@ -1,0 +1,116 @@
+// Drawing cost of the GLES 3.0 renderer at 1280 x 720 into an offscreen target: an empty
+// frame against 2,000 shapes, and collecting 2,000 renderers from a scene. Each measured
+// frame ends with glFinish, so the (software or hardware) GPU's work is in the time.
+// Needs a display (or SDL's offscreen driver); without one the benchmarks skip.
+#if defined(KESTROVA_WINDOWED)
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/World.h"
+#include "engine/visual/MeshRenderer.h"
+#include "render/RenderTarget.h"
+#include "render/Renderer.h"
+#include "render/SceneCollector.h"
+#include "render/SdlGlWindow.h"
+
+namespace {
+
+constexpr glm::ivec2 kFrame{1280, 720};
+
+struct GlSetup {
+    std::unique_ptr<render::SdlGlWindow> window;
+    std::unique_ptr<render::Renderer> renderer;
+    std::unique_ptr<render::RenderTarget> target;
+    std::string error;
+
+    static GlSetup& Get() {
+        static GlSetup setup = [] {
+            GlSetup s;
+            render::WindowSettings settings;
+            settings.hidden = true;
+            settings.width = kFrame.x;
+            settings.height = kFrame.y;
+            s.window = render::SdlGlWindow::Create(settings, s.error);
+            if (s.window) {
+                s.renderer = std::make_unique<render::Renderer>();
+                s.target = std::make_unique<render::RenderTarget>(kFrame);
+            }
+            return s;
+        }();
+        return setup;
+    }
+};
+
+render::Camera YardCamera() { return render::Camera::LookAt({0.f, 26.f, -30.f}, {0.f, 0.f, 6.f}, 50.f); }
+
+// A yard of 2,000 things: the primitives and the compound figures, in a 50 x 40 grid.
+void FillYard(render::DrawList& list, int count) {
+    list.AddShape(engine::Shape::Plane, glm::scale(engine::Mat4(1.f), engine::Vec3(80.f, 1.f, 80.f)), engine::Vec4(0.5f, 0.6f, 0.45f, 1.f));
+    constexpr engine::Shape kinds[] = {engine::Shape::Box,     engine::Shape::Sphere, engine::Shape::Cylinder,
+                                       engine::Shape::Capsule, engine::Shape::Cone,   engine::Shape::Box,
+                                       engine::Shape::Sphere,  engine::Shape::Character};
+    for (int i = 0; i < count; ++i) {
+        const float x = static_cast<float>(i % 50) - 25.f;
+        const float z = static_cast<float>(i / 50) - 10.f;
+        const engine::Vec4 color(0.3f + 0.7f * static_cast<float>(i % 7) / 6.f, 0.4f, 0.3f + 0.7f * static_cast<float>(i % 5) / 4.f, 1.f);
+        const engine::Shape shape = kinds[i % 8];
+        const float s = shape == engine::Shape::Character ? 0.45f : 0.7f;
+        list.AddShape(shape, glm::scale(glm::translate(engine::Mat4(1.f), {x, 0.4f, z}), engine::Vec3(s)), color);
+    }
+}
+
+void DrawFrames(benchmark::State& state, const render::DrawList& list) {
+    GlSetup& gl = GlSetup::Get();
+    if (!gl.window) {
+        state.SkipWithError(("no GLES 3.0 display: " + gl.error).c_str());
+        return;
+    }
+    gl.target->Bind();
+    const render::Camera camera = YardCamera();
+    for (auto _ : state) {
+        gl.renderer->Render(list, camera, kFrame);
+        glFinish();
+    }
+    state.counters["instances"] = gl.renderer->LastFrameStats().meshInstances;
+    state.counters["drawCalls"] = gl.renderer->LastFrameStats().drawCalls;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    render::RenderTarget::BindDefault();
+}
+
+void BM_RenderEmptyFrame(benchmark::State& state) {
+    render::DrawList list;
+    DrawFrames(state, list);
+}
+BENCHMARK(BM_RenderEmptyFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_Render2000Shapes(benchmark::State& state) {
+    render::DrawList list;
+    FillYard(list, 2000);
+    DrawFrames(state, list);
+}
+BENCHMARK(BM_Render2000Shapes)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The CPU side: walking a scene of 2,000 mesh renderers into a draw list.
+void BM_Collect2000Renderers(benchmark::State& state) {
+    engine::World world;
+    for (int i = 0; i < 2000; ++i) {
+        engine::GameObject& o = world.GetScene().CreateObject("Thing");
+        o.GetTransform().SetPosition({static_cast<float>(i % 50), 0.f, static_cast<float>(i / 50)});
+        o.AddComponent<engine::MeshRenderer>(static_cast<engine::Shape>(i % 6));
+    }
+    render::DrawList list;
+    const render::Camera camera = YardCamera();
+    for (auto _ : state) {
+        render::CollectScene(world, camera, list);
+        benchmark::DoNotOptimize(list.meshes.data());
+    }
+}
+BENCHMARK(BM_Collect2000Renderers)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+#endif
