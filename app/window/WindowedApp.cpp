@@ -110,7 +110,7 @@ private:
         render::RenderTarget::BindDefault();
         renderer_.Render(drawList_, camera, drawable);
         ui_.BeginFrame(drawable);
-        render::DrawUi(ui_.DrawList(), world_, camera, screen, fonts_);
+        render::DrawUi(ui_.DrawList(), world_, screen, fonts_);
         ui_.EndFrame();
         TakeDueScreenshots(drawable);
         pacer_.Pace(world_.GetTime());

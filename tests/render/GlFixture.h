@@ -37,6 +37,7 @@ protected:
     static void Keep(const ImageRgba& image, const std::string& name);
 
     static Renderer& GetRenderer() { return *renderer_; }
+    static SdlGlWindow& GetWindow() { return *window_; }
 
 private:
     static std::unique_ptr<SdlGlWindow> window_;
