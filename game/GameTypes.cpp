@@ -2,12 +2,14 @@
 
 #include "game/CoreGameTypes.h"
 #include "game/mining/shop/ShopTypes.h"
+#include "game/productions/CarryTypes.h"
 
 namespace Kestrova {
 
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreGameTypes(registry);
     RegisterShopTypes(registry);
+    RegisterCarryTypes(registry);
 }
 
 } // namespace Kestrova

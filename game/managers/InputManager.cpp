@@ -1,0 +1,78 @@
+#include "game/managers/InputManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Joystick.h"
+#include "game/core/Mediator.h"
+
+namespace Kestrova {
+
+void InputManager::Awake() {
+    if (Mediator* mediator = Mediator::Instance()) mediator->Add<InputManager>(this);
+}
+
+void InputManager::Setup() { cameraMain = engine::Camera::Main(GetWorld()); }
+
+bool InputManager::HasInput() const {
+    const engine::Joystick* stick = joystick.Get();
+    return stick && stick->HasInput();
+}
+
+// A drag starts once the stick leaves the sensitivity circle and ends when the touch goes.
+void InputManager::Update() {
+    if (!isActiveInput) return;
+    if (HasInput()) {
+        if (!isDetectTouch && glm::length(StickDirection()) > joystickSensitivity) {
+            isDetectTouch = true;
+            OnStartJoystickDrag.Invoke();
+        }
+    } else if (isDetectTouch) {
+        isDetectTouch = false;
+        OnStopJoystickDrag.Invoke();
+    }
+}
+
+void InputManager::DeactivateInput() {
+    engine::Joystick* stick = joystick.Get();
+    if (isDetectTouch) {
+        if (stick) stick->DropTouch();
+        OnStopJoystickDrag.Invoke();
+        isDetectTouch = false;
+    }
+    if (stick) stick->SetEnabled(false);
+    isActiveInput = false;
+}
+
+void InputManager::ActivateInput() {
+    if (engine::Joystick* stick = joystick.Get()) stick->SetEnabled(true);
+    isActiveInput = true;
+}
+
+engine::Vec2 InputManager::StickDirection() const {
+    const engine::Joystick* stick = joystick.Get();
+    return stick ? stick->Direction() : engine::Vec2(0.f);
+}
+
+engine::Vec3 InputManager::GetInputDirection() const {
+    engine::Vec2 stick = StickDirection();
+    const float length = glm::length(stick);
+    stick = length > 0.00001f ? stick / length : engine::Vec2(0.f);
+    const engine::Camera* camera = cameraMain.Get();
+    const engine::Vec3 forward = camera ? camera->GetTransform().Forward() : engine::math::kForward;
+    const engine::Vec3 right = camera ? camera->GetTransform().Right() : engine::math::kRight;
+    return {stick.x * right.x + stick.y * forward.x, 0.f, stick.x * right.z + stick.y * forward.z};
+}
+
+float InputManager::GetInputMagnitude() const { return std::min(glm::length(GetInputDirection()) / 0.4f, 1.f); }
+
+void InputManager::Fields(engine::Archive& a) {
+    a("joystick", joystick);
+    a("joystickSensitivity", joystickSensitivity);
+    a("cameraMain", cameraMain);
+}
+
+} // namespace Kestrova

@@ -1,0 +1,180 @@
+#include "game/productions/ResourcesZone.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/visual/SpriteRenderer.h"
+#include "game/core/Mediator.h"
+#include "game/localdb/PlayerDB.h"
+#include "game/managers/ResourcesManager.h"
+#include "game/productions/Resource.h"
+#include "game/productions/ResourceFlights.h"
+#include "game/productions/ResourcesZoneRegistry.h"
+
+namespace Kestrova {
+
+void ResourcesZone::Setup(const std::string& zoneId) {
+    id = zoneId;
+    RecordInteractZoneViewDefaultScale();
+
+    Mediator* mediator = Mediator::Instance();
+    playerDB = mediator ? mediator->Get<PlayerDB>() : nullptr;
+    if (playerDB && !playerDB->zonesResourcesData.ContainsKey(id)) playerDB->zonesResourcesData.Add(id, {});
+
+    resourcesGridPattern = resourcesGridPatternData.Build();
+    RegisterResourcesZone(*this);
+    RestoreContents();
+}
+
+// Rebuilds the items of the saved list without events and without a capacity test. A type
+// that has no template at this grade cannot be shown: it is logged by the manager, dropped
+// from the saved list (so the list keeps matching what the zone holds) and the rest is kept.
+void ResourcesZone::RestoreContents() {
+    std::vector<ResourceType>* saved = SavedList();
+    if (!saved || saved->empty()) return;
+    Mediator* mediator = Mediator::Instance();
+    ResourcesManager* resourcesManager = mediator ? mediator->Get<ResourcesManager>() : nullptr;
+
+    std::vector<ResourceType> kept;
+    kept.reserve(saved->size());
+    for (const ResourceType type : *saved) {
+        Resource* item = resourcesManager ? resourcesManager->GetResource(type, resourceGradeType) : nullptr;
+        if (!item) continue;
+        kept.push_back(type);
+        item->GetTransform().SetParent(GetResourceReceiveRootPoint(), true);
+        item->GetTransform().SetLocalPosition(GetResourceReceivePosition(*item));
+        item->GetTransform().SetLocalRotation(GetResourceReceiveRotation(*item));
+        containResources.push_back(item);
+        RaiseCount(type);
+    }
+    if (kept.size() != saved->size()) *saved = std::move(kept);
+}
+
+void ResourcesZone::RecordInteractZoneViewDefaultScale() {
+    const engine::GameObject* view = InteractZoneView();
+    interactZoneViewDefaultScale = view ? view->GetTransform().LocalScale() : engine::Vec3(1.f);
+}
+
+engine::GameObject* ResourcesZone::InteractZoneView() const {
+    engine::SpriteRenderer* view = interactZoneView.Get();
+    return view ? &view->GetGameObject() : nullptr;
+}
+
+void ResourcesZone::SetCapacity(int newCapacity) {
+    capacity = newCapacity;
+    OnUpdateCapacity.Invoke();
+}
+
+void ResourcesZone::AddResource(Resource& resource) {
+    containResources.push_back(&resource);
+    if (std::vector<ResourceType>* saved = SavedList()) saved->push_back(resource.GetResourceType());
+    RaiseCount(resource.GetResourceType());
+}
+
+void ResourcesZone::ApplyAddResource(Resource& /*resource*/) { OnReceiveResource.Invoke(); }
+
+engine::Transform* ResourcesZone::GetResourceReceiveRootPoint() {
+    engine::Transform* root = resourcesGridPattern ? resourcesGridPattern->GetRootPoint() : nullptr;
+    return root ? root : &GetTransform();
+}
+
+engine::Vec3 ResourcesZone::GetResourceReceivePosition(Resource& resource) {
+    const auto freeSlot = std::find(slotsOccupyData.begin(), slotsOccupyData.end(), false);
+    const int slot = static_cast<int>(freeSlot - slotsOccupyData.begin());
+    if (freeSlot == slotsOccupyData.end()) slotsOccupyData.push_back(true);
+    else *freeSlot = true;
+    resourcesSlotsOccupyMap[&resource] = slot;
+    return resourcesGridPattern ? resourcesGridPattern->GetPosition(slot) : engine::Vec3(0.f);
+}
+
+engine::Quat ResourcesZone::GetResourceReceiveRotation(Resource& /*resource*/) {
+    return resourcesGridPattern ? resourcesGridPattern->GetRotation(0) : engine::math::Identity();
+}
+
+Resource* ResourcesZone::GetResource() {
+    if (containResources.empty()) return nullptr;
+    Resource* item = containResources.back();
+    RemoveHeld(*item);
+    OnSentResource.Invoke();
+    return item;
+}
+
+Resource* ResourcesZone::GetFirstResource() {
+    if (containResources.empty()) return nullptr;
+    Resource* item = containResources.front();
+    RemoveHeld(*item);
+    OnSentResource.Invoke();
+    return item;
+}
+
+void ResourcesZone::RemoveHeld(Resource& resource) {
+    const auto held = std::find(containResources.begin(), containResources.end(), &resource);
+    if (held != containResources.end()) containResources.erase(held);
+    LowerCount(resource.GetResourceType());
+    RemoveCachedResource(resource.GetResourceType());
+    if (const auto slot = resourcesSlotsOccupyMap.find(&resource); slot != resourcesSlotsOccupyMap.end()) {
+        slotsOccupyData[static_cast<std::size_t>(slot->second)] = false;
+        resourcesSlotsOccupyMap.erase(slot);
+    }
+}
+
+void ResourcesZone::RaiseCount(ResourceType type) {
+    if (!containResourcesAmountByTypes.ContainsKey(type)) containResourcesAmountByTypes.Add(type, 0);
+    containResourcesAmountByTypes.Set(type, containResourcesAmountByTypes.At(type) + 1);
+}
+
+void ResourcesZone::LowerCount(ResourceType type) {
+    const int* count = containResourcesAmountByTypes.Find(type);
+    if (!count) return;
+    const int lowered = *count - 1;
+    containResourcesAmountByTypes.Set(type, lowered);
+    if (lowered <= 0) containResourcesAmountByTypes.Remove(type);
+}
+
+void ResourcesZone::AddCachedResource(ResourceType type) {
+    if (std::vector<ResourceType>* saved = SavedList()) saved->push_back(type);
+}
+
+void ResourcesZone::RemoveCachedResource(ResourceType type) {
+    std::vector<ResourceType>* saved = SavedList();
+    if (!saved) return;
+    if (const auto it = std::find(saved->begin(), saved->end(), type); it != saved->end()) saved->erase(it);
+}
+
+// The slot reservations are left as they were.
+void ResourcesZone::SmoothRefresh() {
+    for (std::size_t i = 0; i < containResources.size(); ++i) {
+        Resource& item = *containResources[i];
+        item.CompleteMoves();
+        const engine::Vec3 slot = resourcesGridPattern ? resourcesGridPattern->GetPosition(static_cast<int>(i)) : engine::Vec3(0.f);
+        StartLocalMove(item, slot, kSmoothRefreshSeconds);
+    }
+}
+
+int ResourcesZone::SlotOf(const Resource& resource) const {
+    const auto slot = resourcesSlotsOccupyMap.find(&resource);
+    return slot == resourcesSlotsOccupyMap.end() ? -1 : slot->second;
+}
+
+std::vector<ResourceType>* ResourcesZone::SavedList() {
+    return playerDB ? playerDB->zonesResourcesData.Find(id) : nullptr;
+}
+
+const std::vector<ResourceType>* ResourcesZone::SavedContents() const {
+    return playerDB ? playerDB->zonesResourcesData.Find(id) : nullptr;
+}
+
+void ResourcesZone::Fields(engine::Archive& a) {
+    a("resourceRaceType", resourceRaceType);
+    a("resourceGradeType", resourceGradeType);
+    a("isReceivingZone", isReceivingZone);
+    a("isSendingZone", isSendingZone);
+    a("interactZoneView", interactZoneView);
+    a("withInteractVisualization", withInteractVisualization);
+    a("npcInteractPoint", npcInteractPoint);
+    a("resourcesGridPattern", resourcesGridPatternData);
+    a("capacity", capacity);
+}
+
+} // namespace Kestrova
