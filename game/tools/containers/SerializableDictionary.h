@@ -145,7 +145,7 @@ struct JsonCodec<SerializableDictionary<TKey, TValue, Hash>> {
                 if (!list->is_array()) ThrowJsonKind("an array", *list);
                 std::size_t i = 0;
                 for (const auto& item : *list) {
-                    ReadJsonStep("[" + std::to_string(i++) + "]", [&] { ReadEntry(item, loaded); });
+                    ReadJsonStep(JsonIndexStep(i++), [&] { ReadEntry(item, loaded); });
                 }
             });
         }
@@ -178,7 +178,7 @@ struct engine::FieldCodec<SerializableDictionary<TKey, TValue, Hash>> {
             if (!list->is_array()) throw FieldError("\"values\" must be an array of {\"key\", \"value\"} entries");
             for (std::size_t i = 0; i < list->size(); ++i) {
                 Json& item = const_cast<Json&>((*list)[i]);
-                const std::string where = "values[" + std::to_string(i) + "]";
+                const std::string where = std::string("values").append(JsonIndexStep(i));
                 if (!item.is_object() || !item.contains("key")) throw FieldError(where + ": expected an entry with \"key\" and \"value\"");
                 TKey key{};
                 TValue value{};
@@ -201,7 +201,7 @@ struct engine::FieldCodec<SerializableDictionary<TKey, TValue, Hash>> {
         std::size_t i = 0;
         for (const auto& entry : map) {
             Json item = Json::object();
-            const std::string where = "values[" + std::to_string(i++) + "]";
+            const std::string where = std::string("values").append(JsonIndexStep(i++));
             TKey key = entry.key;
             Archive keyArchive = archive.Nested(item["key"], where + ".key");
             FieldCodec<TKey>::Write(item["key"], key, keyArchive);

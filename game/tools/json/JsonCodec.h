@@ -66,6 +66,14 @@ void ReadJson(const JsonDocument& json, T& value) {
     JsonCodec<T>::Read(json, value);
 }
 
+// The path step of a list element: "[3]".
+inline std::string JsonIndexStep(std::size_t index) {
+    std::string step(1, '[');
+    step += std::to_string(index);
+    step += ']';
+    return step;
+}
+
 // Runs `read` and, on failure, puts `step` in front of the error's path.
 template <class F>
 void ReadJsonStep(std::string_view step, F&& read) {
@@ -218,7 +226,7 @@ struct JsonCodec<std::vector<T>> {
         std::size_t index = 0;
         for (const auto& item : json) {
             T value{};
-            ReadJsonStep("[" + std::to_string(index++) + "]", [&] { ReadJson(item, value); });
+            ReadJsonStep(JsonIndexStep(index++), [&] { ReadJson(item, value); });
             list.push_back(std::move(value));
         }
     }
