@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 bool UiPointerInput::OnPointerDown(const PointerEvent& event) {
     ui_.Layout();
-    if (!ui_.Raycast(event.position)) return false;
-    pressed_.emplace_back(event.pointerId, Ref<Button>(ui_.ButtonAt(event.position)));
+    const UiElement* hit = ui_.Raycast(event.position);
+    if (!hit) return false;
+    Button* button = ui_.ButtonAt(event.position);
+    if (!button && hit->canvas->IsWorldSpace()) return false;
+    pressed_.emplace_back(event.pointerId, Ref<Button>(button));
     return true;
 }
 

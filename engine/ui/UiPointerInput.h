@@ -1,8 +1,9 @@
 #pragma once
-// Touches for the interface, asked before the joystick: a touch that goes down on a graphic
-// that catches taps belongs to the interface (so it never steers the player), and a button
-// is clicked when the touch that went down on it also comes up on it. A scripted tap (down
-// and up in one frame) clicks like a real one.
+// Touches for the interface, asked before the joystick: a touch that goes down on a
+// screen-space graphic that catches taps, or on a button anywhere, belongs to the interface
+// (so it never steers the player); world-space displays (counters, price rows) let touches
+// through to the joystick. A button is clicked when the touch that went down on it also
+// comes up on it. A scripted tap (down and up in one frame) clicks like a real one.
 #include <utility>
 #include <vector>
 

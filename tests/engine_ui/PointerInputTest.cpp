@@ -76,6 +76,31 @@ TEST(UiPointerInput, OnlyTouchesOutsideTheInterfaceSteer) {
     EXPECT_TRUE(w.joystick->HasTouch());
 }
 
+TEST(UiPointerInput, WorldSpaceDisplaysLetTouchesThroughButWorldButtonsTakeThem) {
+    TouchWorld w;
+    w.AddCamera();
+    GameObject& board = w.world.GetScene().CreateObject("Counter Board");
+    board.GetTransform().SetPosition({0.f, 0.f, 10.f});
+    board.GetTransform().SetLocalScale(Vec3(0.01f));
+    board.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace; // 1 x 1 units, mid-screen
+    RectTransform& counter = w.Place("Counter", board.GetTransform(), {{0.f, 0.f}, {100.f, 100.f}});
+    counter.GetGameObject().AddComponent<Image>();
+    const Vec2 middle{540.f, 960.f};
+
+    w.Feed().PointerDown(0, middle);
+    w.Tick();
+    EXPECT_TRUE(w.joystick->HasTouch());
+    w.Feed().PointerUp(0, middle);
+
+    int taps = 0;
+    counter.GetGameObject().AddComponent<Button>().onClick.Subscribe([&] { ++taps; });
+    w.Feed().PointerDown(1, middle);
+    w.Feed().PointerUp(1, middle);
+    w.Tick();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(w.joystick->HasTouch());
+}
+
 TEST(UiPointerInput, AButtonDestroyedUnderAHeldTouchIsForgotten) {
     TouchWorld w;
     w.Feed().PointerDown(0, kOnButton);
