@@ -71,6 +71,7 @@ void Tweens::Free(std::uint32_t index) {
     Node& n = At(index);
     if (!n.inUse) return;
     if (n.awaited) awaitedEnded_ = true;
+    activeStale_ = true;
     n.inUse = false;
     ++n.generation;
     const auto items = std::move(n.items);
@@ -238,6 +239,7 @@ bool Tweens::AddToSequence(std::uint32_t sequence, const Tween& tween, double st
     if (child->loops < 0) child->loops = 1; // a sequence has to end
     const double length = child->delay + child->PlayLength();
     child->parent = sequence;
+    activeStale_ = true;
     s.items.push_back({.node = tween.index_, .callback = {}, .start = start, .length = length});
     s.lastStart = start;
     s.length = std::max(s.length, start + length);
@@ -273,10 +275,13 @@ void Tweens::Update() {
         }
         Advance(index, dt);
     }
-    std::erase_if(active_, [this](const auto& entry) {
-        const Node* n = Find(entry.first, entry.second);
-        return !n || n->parent != kNoNode;
-    });
+    if (activeStale_) {
+        activeStale_ = false;
+        std::erase_if(active_, [this](const auto& entry) {
+            const Node* n = Find(entry.first, entry.second);
+            return !n || n->parent != kNoNode;
+        });
+    }
     if (awaitedEnded_ && scheduler_) {
         awaitedEnded_ = false;
         scheduler_->ResumeSignalled();
@@ -321,20 +326,15 @@ void Tweens::SetTime(std::uint32_t index, double playTime, double offset) {
 
 void Tweens::ApplyAt(Node& n, double playTime) {
     const double d = n.duration;
-    int loop;
-    double local;
+    int loop = 0;
+    float t = 1.f;
     if (!n.Infinite() && playTime >= n.PlayLength()) {
         loop = n.loops - 1;
-        local = d;
     } else if (d > 0.0) {
-        loop = static_cast<int>(std::floor(playTime / d));
-        local = playTime - loop * d;
-    } else {
-        loop = 0;
-        local = 0.0;
+        const double cycles = playTime / d;
+        if (n.loops != 1) loop = static_cast<int>(std::floor(cycles));
+        t = std::min(1.f, static_cast<float>(cycles - loop));
     }
-    float t = d > 0.0 ? static_cast<float>(local / d) : 1.f;
-    if (local >= d) t = 1.f;
     if (n.loopType == LoopType::Yoyo && (loop & 1)) t = 1.f - t;
     n.ApplyProgress(Progress(n, t));
 }

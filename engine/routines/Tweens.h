@@ -216,6 +216,7 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> active_;
     std::vector<Event> events_;
     bool awaitedEnded_ = false;
+    bool activeStale_ = false; // active_ holds ended tweens or sequence children
 };
 
 template <class T>
