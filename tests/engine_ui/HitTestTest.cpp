@@ -30,17 +30,6 @@ struct TwoButtons : UiWorld {
     }
 };
 
-// A component that counts calls of one method, for clicks wired in scene data.
-class ClickCounter : public Component {
-public:
-    int calls = 0;
-    bool InvokeMethod(std::string_view method) override {
-        if (method != "OnBuy") return false;
-        ++calls;
-        return true;
-    }
-};
-
 } // namespace
 
 TEST(UiHitTest, TapClicksTheTopmostInteractableButton) {
@@ -104,7 +93,8 @@ TEST(UiHitTest, ScaledAndTurnedButtonsAreHitWhereTheyAreDrawn) {
 TEST(UiHitTest, ClicksWiredInDataCallTheirMethodAfterCodeHandlers) {
     UiWorld w;
     Button& b = w.AddButton("Buy", w.Root(), {{0.f, 0.f}, {100.f, 100.f}});
-    auto& counter = w.Root().GetGameObject().AddComponent<ClickCounter>();
+    auto& counter = w.Root().GetGameObject().AddComponent<ui_test::MethodCounter>();
+    counter.method = "OnBuy";
     b.onClickCalls.push_back({&counter, "OnBuy"});
     b.onClickCalls.push_back({&counter, "Unknown"});
     int callsSeenByCode = -1;

@@ -1,35 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "engine/camera/CameraSystem.h"
+#include "UiTestWorld.h"
+
 #include "engine/core/SceneFile.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/core/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 
 using namespace engine;
 
-namespace {
-
-class ShopScreen : public Component {
-public:
-    int opened = 0;
-    bool InvokeMethod(std::string_view method) override {
-        if (method != "Open") return false;
-        ++opened;
-        return true;
-    }
-};
-
-} // namespace
-
 TEST(UiSceneFile, ScreenLoadsWithWiredClicksAndSliderParts) {
     RegisterUiTypes(TypeRegistry::Global());
-    TypeRegistry::Global().RegisterComponent<ShopScreen>("TestShopScreen");
+    TypeRegistry::Global().RegisterComponent<ui_test::MethodCounter>("TestShopScreen");
     World world;
     CameraSystem::Of(world).SetScreenSize({1080.f, 1920.f});
     const Json scene = Json::parse(R"({"objects": [
@@ -58,10 +41,10 @@ TEST(UiSceneFile, ScreenLoadsWithWiredClicksAndSliderParts) {
     EXPECT_EQ(result.errors, 0);
 
     UiSystem& ui = UiSystem::Of(world);
-    auto* screen = world.GetScene().FindObjectOfType<ShopScreen>();
+    auto* screen = world.GetScene().FindObjectOfType<ui_test::MethodCounter>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(ui.Tap({960.f, 70.f}), world.GetScene().FindObjectOfType<Button>());
-    EXPECT_EQ(screen->opened, 1);
+    EXPECT_EQ(screen->calls, 1);
     EXPECT_EQ(world.GetScene().FindObjectOfType<Text>()->alignment, TextAlignment::Left);
 
     const Slider* slider = world.GetScene().FindObjectOfType<Slider>();

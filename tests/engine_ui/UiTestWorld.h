@@ -1,6 +1,7 @@
 #pragma once
 // A world with one screen-space canvas at one pixel per unit, and builders for elements.
 #include <string>
+#include <string_view>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
@@ -12,6 +13,18 @@
 #include "engine/ui/UiSystem.h"
 
 namespace ui_test {
+
+// Counts the calls of one method by name, for clicks wired in scene data.
+class MethodCounter : public engine::Component {
+public:
+    std::string method = "Open";
+    int calls = 0;
+    bool InvokeMethod(std::string_view name) override {
+        if (name != method) return false;
+        ++calls;
+        return true;
+    }
+};
 
 struct UiWorld {
     engine::World world;
