@@ -23,24 +23,32 @@ namespace {
 
 // Animator parameters and layers that show on a Character shape.
 constexpr int kIsMove = engine::Animator::StringToHash("IsMove");
+constexpr int kMoveDelta = engine::Animator::StringToHash("MoveDelta");
 constexpr int kSpeedMultiplier = engine::Animator::StringToHash("SpeedMultiplier");
 constexpr int kIsMining = engine::Animator::StringToHash("IsMining");
 
 engine::CharacterMotion MotionFromAnimator(const engine::Animator& animator) {
+    const auto& machine = animator.Machine();
     engine::CharacterMotion motion;
-    motion.walking = animator.GetBool(kIsMove);
-    if (animator.Machine().HasParameter(kSpeedMultiplier)) motion.speedMultiplier = animator.GetFloat(kSpeedMultiplier);
+    // A figure braked in front of a block (no move delta) stands while it swings.
+    const bool braked = machine.HasParameter(kMoveDelta) && animator.GetFloat(kMoveDelta) <= 0.f;
+    motion.walking = animator.GetBool(kIsMove) && !braked;
+    if (machine.HasParameter(kSpeedMultiplier)) motion.speedMultiplier = animator.GetFloat(kSpeedMultiplier);
     motion.swinging = animator.GetBool(kIsMining);
     const int hand = animator.GetLayerIndex("HandLayer");
     motion.carrying = hand >= 0 && animator.GetLayerWeight(hand) > 0.5f;
     return motion;
 }
 
-engine::CharacterMotion MotionOf(const engine::MeshRenderer& renderer) {
+} // namespace
+
+engine::CharacterMotion CharacterMotionOf(const engine::MeshRenderer& renderer) {
     if (renderer.MotionOverride()) return *renderer.MotionOverride();
     if (const auto* animator = renderer.GetComponentInParent<engine::Animator>()) return MotionFromAnimator(*animator);
     return {};
 }
+
+namespace {
 
 class Collector {
 public:
@@ -82,7 +90,7 @@ private:
         }
         // A phase per figure, so a crowd does not march in step.
         const float phase = static_cast<float>(renderer.GetInstanceID() % 97) * 0.137f;
-        const engine::CharacterPose pose = engine::ComputeCharacterPose(MotionOf(renderer), time_ + phase);
+        const engine::CharacterPose pose = engine::ComputeCharacterPose(CharacterMotionOf(renderer), time_ + phase);
         list_.AddShape(engine::Shape::Character, model, look, &pose);
     }
 

@@ -3,6 +3,7 @@
 // character motion from their animators), particles, floor sprites, world text and lights.
 // Only objects active in the hierarchy with enabled components are drawn.
 #include "engine/core/World.h"
+#include "engine/visual/MeshRenderer.h"
 #include "render/Camera.h"
 #include "render/DrawList.h"
 
@@ -15,5 +16,11 @@ Camera SceneCamera(engine::World& world, glm::vec2 screenSize);
 // Clears `list` and fills it from the scene. `camera` decides which spot lights count
 // (the nearest ones) and the draw order of see-through things.
 void CollectScene(engine::World& world, const Camera& camera, DrawList& list);
+
+// How a Character shape moves: its override, else what the animator on it or a parent
+// plays ("IsMove" walks unless "MoveDelta" is 0, "SpeedMultiplier" sets the pace,
+// "IsMining" swings the tool, a "HandLayer" weight above one half holds the arms forward
+// to carry), else standing still.
+engine::CharacterMotion CharacterMotionOf(const engine::MeshRenderer& renderer);
 
 } // namespace render
