@@ -10,50 +10,46 @@ namespace {
 constexpr int kChannels = 2;
 }
 
-AudioOutput::AudioOutput() {
+AudioOutput::AudioOutput(int sampleRate, Source source) : source_(std::move(source)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Info("No audio: {}", SDL_GetError());
         return;
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = sampleRate_;
+    wanted.freq = sampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = kChannels;
-    wanted.samples = 1024;
-    wanted.callback = nullptr; // queued from the main loop
-    SDL_AudioSpec got{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    wanted.samples = 512; // about 12 ms at 44.1 kHz
+    wanted.callback = &AudioOutput::Fill;
+    wanted.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
         engine::Log::Info("No audio device: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    sampleRate_ = got.freq;
     SDL_PauseAudioDevice(device_, 0);
 }
 
-AudioOutput::~AudioOutput() {
+AudioOutput::~AudioOutput() { Close(); }
+
+void AudioOutput::Close() {
     if (!device_) return;
-    SDL_CloseAudioDevice(device_);
+    SDL_CloseAudioDevice(device_); // waits for a running callback to return
+    device_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioOutput::Pump(float aheadSeconds) {
-    if (!device_) return;
-    const int bytesPerFrame = static_cast<int>(sizeof(float)) * kChannels;
-    const int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_)) / bytesPerFrame;
-    const int wanted = static_cast<int>(aheadSeconds * static_cast<float>(sampleRate_));
-    const int frames = wanted - queued;
-    if (frames <= 0) return;
-    buffer_.assign(static_cast<std::size_t>(frames * kChannels), 0.f);
-    if (source_) source_(buffer_.data(), frames, sampleRate_);
-    SDL_QueueAudio(device_, buffer_.data(), static_cast<Uint32>(buffer_.size() * sizeof(float)));
+void AudioOutput::Fill(void* self, Uint8* stream, int bytes) {
+    auto* out = reinterpret_cast<float*>(stream);
+    const int frames = bytes / static_cast<int>(sizeof(float) * kChannels);
+    const Source& source = static_cast<AudioOutput*>(self)->source_;
+    if (source) source(out, frames);
+    else std::fill(out, out + frames * kChannels, 0.f);
 }
 
 void AudioOutput::SetPaused(bool paused) {
-    if (!device_) return;
-    SDL_PauseAudioDevice(device_, paused ? 1 : 0);
-    if (paused) SDL_ClearQueuedAudio(device_);
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 } // namespace kestrova_app

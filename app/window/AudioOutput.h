@@ -1,9 +1,9 @@
 #pragma once
-// The sound device. The game's mixer is pulled from the main loop (no audio thread touches
-// game state): each frame tops the device's queue up to a little ahead of playback.
-// Without a device everything here does nothing and the game runs silent.
+// The sound device. SDL's audio thread pulls each buffer straight from the source (the
+// game's mixer, which is built to be called from there), so playback keeps going smoothly
+// through a slow frame. Without a device everything here does nothing and the game runs
+// silent.
 #include <functional>
-#include <vector>
 
 #include <SDL.h>
 
@@ -11,27 +11,27 @@ namespace kestrova_app {
 
 class AudioOutput {
 public:
-    // Fills `frames` interleaved stereo frames at `sampleRate`.
-    using Source = std::function<void(float* interleaved, int frames, int sampleRate)>;
+    // Fills `frames` interleaved stereo frames. Called on the device's thread.
+    using Source = std::function<void(float* interleaved, int frames)>;
 
-    AudioOutput();
+    // Opens the default device for stereo float at `sampleRate` (SDL converts when the
+    // device runs at another rate) and starts pulling from `source`.
+    AudioOutput(int sampleRate, Source source);
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     bool HasDevice() const { return device_ != 0; }
-    int SampleRate() const { return sampleRate_; }
-    void SetSource(Source source) { source_ = std::move(source); }
-
-    // Keeps about `aheadSeconds` of sound queued.
-    void Pump(float aheadSeconds = 0.06f);
+    // Paused, the device stops pulling: the source's voices hold where they are.
     void SetPaused(bool paused);
+    // Stops pulling for good (before the source goes away).
+    void Close();
 
 private:
+    static void Fill(void* self, Uint8* stream, int bytes);
+
     SDL_AudioDeviceID device_ = 0;
-    int sampleRate_ = 48000;
     Source source_;
-    std::vector<float> buffer_;
 };
 
 } // namespace kestrova_app

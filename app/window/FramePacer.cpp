@@ -1,5 +1,7 @@
 #include "app/window/FramePacer.h"
 
+#include <algorithm>
+
 namespace kestrova_app {
 
 FramePacer::FramePacer(render::SdlGlWindow& window) : window_(window), frequency_(SDL_GetPerformanceFrequency()) {}
@@ -13,13 +15,15 @@ float FramePacer::NextFrame() {
 }
 
 void FramePacer::Pace(const engine::Time& time) {
-    const int interval = time.vSyncCount > 0 ? 1 : 0;
+    const int interval = std::max(time.vSyncCount, 0);
     if (interval != swapInterval_) {
-        window_.SetSwapInterval(interval);
+        syncWorks_ = window_.SetSwapInterval(interval) || (interval > 1 && window_.SetSwapInterval(1));
         swapInterval_ = interval;
     }
-    if (interval != 0 || time.targetFrameRate <= 0) return;
-    const double frame = 1.0 / time.targetFrameRate;
+    if (interval != 0 && syncWorks_) return; // the display paces the frames
+    const int rate = time.targetFrameRate > 0 ? time.targetFrameRate : (interval != 0 ? 60 : 0);
+    if (rate <= 0) return;
+    const double frame = 1.0 / rate;
     const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart_);
     if (spent + 0.001 < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
 }

@@ -17,7 +17,8 @@ public:
     // Forgets the last frame's time (after a pause, so the next frame is not one long step).
     void Reset() { last_ = 0; }
     // Before the swap: sets the swap interval from vSyncCount and, with vertical sync off
-    // and a target frame rate, waits out the rest of the frame.
+    // and a target frame rate, waits out the rest of the frame. When the driver cannot sync
+    // to the display the frame rate is held instead (the target, or 60), never left to spin.
     void Pace(const engine::Time& time);
 
 private:
@@ -28,6 +29,7 @@ private:
     Uint64 last_ = 0;
     Uint64 frameStart_ = 0;
     int swapInterval_ = -2; // not set yet
+    bool syncWorks_ = false;
 };
 
 } // namespace kestrova_app

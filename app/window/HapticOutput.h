@@ -2,6 +2,8 @@
 // Rumble on the first haptic device or game controller that can; nothing without one.
 #include <SDL.h>
 
+#include "engine/haptics/Haptics.h"
+
 namespace kestrova_app {
 
 class HapticOutput {
@@ -24,6 +26,18 @@ private:
     bool started_ = false;
     SDL_Haptic* haptic_ = nullptr;
     SDL_GameController* controller_ = nullptr;
+};
+
+// The engine's vibration presets played as rumble on the device.
+class RumbleBackend final : public engine::HapticsBackend {
+public:
+    explicit RumbleBackend(HapticOutput& output) : output_(output) {}
+    void Vibrate(const engine::HapticPreset& preset) override {
+        output_.Rumble(preset.strength, static_cast<int>(preset.duration * 1000.f + 0.5f));
+    }
+
+private:
+    HapticOutput& output_;
 };
 
 } // namespace kestrova_app

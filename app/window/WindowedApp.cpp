@@ -11,7 +11,9 @@
 #include "app/window/FramePacer.h"
 #include "app/window/HapticOutput.h"
 #include "app/window/SdlInput.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/haptics/Haptics.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "render/FontAtlas.h"
@@ -21,6 +23,7 @@
 #include "render/SceneCollector.h"
 #include "render/SdlGlWindow.h"
 #include "render/UiDrawer.h"
+#include "render/WindowEvents.h"
 
 namespace kestrova_app {
 namespace {
@@ -35,11 +38,20 @@ public:
           ui_(window.Window(), window.Context(), fonts_),
           input_(world.GetOrAddSystem<engine::InputSystem>().State()),
           feed_(world),
+          sound_(world.GetOrAddSystem<engine::AudioSystem>()),
+          audio_(engine::Mixer::kSampleRate, [&mixer = sound_.GetMixer()](float* out, int frames) { mixer.Mix(out, frames); }),
           pacer_(window),
           screenshots_(options.screenshots) {
         renderer_.SetFont(&fonts_);
-        // TODO: audio_.SetSource(...) and the haptic presets once engine/audio and
-        // engine/haptics offer their mixer and preset queue.
+        // With a device its clock drives the mixer; without one the world mixes headless.
+        sound_.SetDeviceDriven(audio_.HasDevice());
+        world_.GetOrAddSystem<engine::Haptics>().SetBackend(std::make_unique<RumbleBackend>(haptics_));
+    }
+
+    ~WindowedRun() {
+        audio_.Close();
+        sound_.SetDeviceDriven(false);
+        world_.GetOrAddSystem<engine::Haptics>().SetBackend(nullptr);
     }
 
     // False with a message when the scripted input cannot be read.
@@ -69,17 +81,11 @@ private:
         while (SDL_PollEvent(&event)) {
             haptics_.Handle(event);
             input_.Handle(event, window_.PixelsPerScreenUnit(), window_.DrawableSize());
-            switch (event.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING: quit_ = true; break;
-            // Phones: background and foreground. Desktop: minimising counts as going away.
-            case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
-                else if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
-                break;
-            default: break;
+            switch (render::LifecycleOf(event)) {
+            case render::AppLifecycle::Quit: quit_ = true; break;
+            case render::AppLifecycle::Pause: SetPaused(true); break;
+            case render::AppLifecycle::Resume: SetPaused(false); break;
+            case render::AppLifecycle::None: break;
             }
         }
     }
@@ -103,7 +109,6 @@ private:
 
         world_.Tick(dt);
         feed_.EndFrame();
-        audio_.Pump();
 
         const render::Camera camera = render::SceneCamera(world_, screen);
         render::CollectScene(world_, camera, drawList_);
@@ -143,6 +148,7 @@ private:
     SdlInput input_;
     InputFeed feed_;
     std::optional<ScriptedInput> script_;
+    engine::AudioSystem& sound_;
     AudioOutput audio_;
     HapticOutput haptics_;
     FramePacer pacer_;
