@@ -1,0 +1,48 @@
+#include "game/productions/MoneyPile.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/core/Mediator.h"
+#include "game/localdb/PlayerDB.h"
+#include "game/managers/ResourcesManager.h"
+#include "game/productions/MoneyResourcesZone.h"
+#include "game/productions/Resource.h"
+
+namespace Kestrova {
+
+void MoneyPile::Setup() {
+    if (!zone) zone = GetComponentInChildren<MoneyResourcesZone>(true);
+    if (!zone) {
+        engine::Log::Error("MoneyPile {} has no MoneyResourcesZone", GetGameObject().Name());
+        return;
+    }
+    const std::string id = GetGameObject().Name() + "_" + zone->GetGameObject().Name();
+    Mediator* mediator = Mediator::Instance();
+    PlayerDB* playerDB = mediator ? mediator->Get<PlayerDB>() : nullptr;
+    const bool firstMeeting = playerDB && !playerDB->zonesResourcesData.ContainsKey(id);
+    zone->Setup(id);
+    if (firstMeeting) LayStartingCoins();
+}
+
+void MoneyPile::LayStartingCoins() {
+    Mediator* mediator = Mediator::Instance();
+    auto* resources = mediator ? mediator->Get<ResourcesManager>() : nullptr;
+    if (!resources) return;
+    for (int i = 0; i < startingCoins; ++i) {
+        Resource* coin = resources->GetResource(ResourceType::Money, ResourceGradeType::Default);
+        if (!coin) return;
+        engine::Transform& transform = coin->GetTransform();
+        transform.SetParent(zone->GetResourceReceiveRootPoint(), false);
+        transform.SetLocalPosition(zone->GetResourceReceivePosition(*coin));
+        transform.SetLocalRotation(zone->GetResourceReceiveRotation(*coin));
+        zone->AddResource(*coin);
+    }
+}
+
+void MoneyPile::Fields(engine::Archive& a) {
+    a("zone", zone);
+    a("startingCoins", startingCoins);
+}
+
+} // namespace Kestrova
