@@ -59,7 +59,7 @@ void BM_RunningTweensOneFrame(benchmark::State& state) {
         engine::Transform& t = world.GetScene().CreateObject("item").GetTransform();
         const float f = static_cast<float>(i % 7);
         engine::Tween tween;
-        switch (i % 5) {
+        switch (i % 5) { // moves, jumps, rotations, scales and values in turn
         case 0: tween = tweens.Move(t, {f, 1.f, 2.f}, 1.f); break;
         case 1: tween = tweens.LocalJump(t, {f, 0.f, 1.f}, 1.f, 2, 1.f); break;
         case 2: tween = tweens.LocalRotateEuler(t, {0.f, 90.f + f, 0.f}, 1.f); break;

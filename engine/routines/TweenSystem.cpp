@@ -1,5 +1,6 @@
 #include "engine/routines/TweenSystem.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/routines/RoutineSystem.h"
@@ -13,5 +14,7 @@ TweenSystem::TweenSystem(World& world) : tweens_(world.GetTime()) {
 Tweens& TweensOf(World& world) { return world.GetOrAddSystem<TweenSystem>(world).Get(); }
 
 Tweens& TweensOf(const Transform& transform) { return TweensOf(transform.GetGameObject().GetWorld()); }
+
+Tweens& TweensOf(const Component& component) { return TweensOf(component.GetWorld()); }
 
 } // namespace engine

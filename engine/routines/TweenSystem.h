@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Component;
 class Transform;
 class World;
 
@@ -28,5 +29,6 @@ private:
 // The world's tweens (the system is added on first use).
 Tweens& TweensOf(World& world);
 Tweens& TweensOf(const Transform& transform);
+Tweens& TweensOf(const Component& component);
 
 } // namespace engine

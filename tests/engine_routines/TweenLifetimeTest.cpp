@@ -263,7 +263,7 @@ TEST_F(TweenLifetimeTest, ComponentValueTweensDriveUiAndVisualComponents) {
     // The component is the target, and its tween dies with it.
     GameObject& object = Create();
     Image& image = object.AddComponent<Image>();
-    EXPECT_TRUE(WorldTweens().FillAmount(image, 0.f, 0.5f).IsActive());
+    EXPECT_TRUE(TweensOf(image).FillAmount(image, 0.f, 0.5f).IsActive());
     EXPECT_EQ(WorldTweens().KillAll(&image), 1);
     WorldTweens().FillAmount(image, 0.f, 0.5f);
     world.GetScene().Destroy(object);
