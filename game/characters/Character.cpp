@@ -46,6 +46,8 @@ void Character::UpdateSpeedMultiplier(float speedMultiplier) {
     if (engine::Animator* anim = animator.Get()) anim->SetFloat(SpeedMultiplier, speedMultiplier);
 }
 
+void Character::SetBackpack(Backpack& stack) { backpack = &stack; }
+
 void Character::UpdateBackpackCapacity(int capacity) {
     if (Backpack* stack = backpack.Get()) stack->SetCapacity(capacity);
 }

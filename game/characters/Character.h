@@ -59,6 +59,11 @@ public:
     Backpack* GetBackpack() const { return backpack.Get(); }
     engine::Animator* GetAnimator() const { return animator.Get(); }
     const std::shared_ptr<ResourcesInteractionConfig>& InteractionConfig() const { return resourcesInteractionConfig; }
+    // What the editor sets, for figures made in code (before Setup).
+    void SetBackpack(Backpack& stack);
+    void SetAnimator(engine::Animator& figureAnimator) { animator = &figureAnimator; }
+    void SetInteractionConfig(std::shared_ptr<ResourcesInteractionConfig> config) { resourcesInteractionConfig = std::move(config); }
+    void SetDefaultSpeed(float speed) { defaultSpeed = speed; }
 
     // A jump into `target`'s space. Whatever flight the item is still in ends first (its
     // landing action runs now), so the item is only ever bound for one holder.

@@ -211,6 +211,10 @@ void Player::ForceSwitchMovementAnimation(bool moving) {
     if (engine::Animator* anim = animator.Get()) anim->SetBool(IsMove, moving);
 }
 
+void Player::SetRigidbody(engine::Rigidbody& body) { rigidBody = &body; }
+
+void Player::SetMaxIndicator(engine::GameObject& indicator) { maxIndicator = &indicator; }
+
 void Player::Fields(engine::Archive& a) {
     Character::Fields(a);
     a("upgradeConfig", upgradeConfig);

@@ -61,6 +61,10 @@ public:
     bool IsDragging() const { return isMove; }
     bool IsMining() const { return isMining; }
     engine::Transform* MoneyReceivePoint() const { return moneyReceivePoint.Get(); }
+    // What the editor sets, for a player made in code (before Setup).
+    void SetUpgradeConfig(std::shared_ptr<UpgradeConfig> config) { upgradeConfig = std::move(config); }
+    void SetRigidbody(engine::Rigidbody& body);
+    void SetMaxIndicator(engine::GameObject& indicator);
 
     // The body rests: asleep, no velocity.
     void ResetRigidbody();

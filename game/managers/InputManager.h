@@ -22,6 +22,7 @@ public:
     // Takes the scene's main camera.
     void Setup();
     void SetCamera(engine::Camera* camera) { cameraMain = camera; }
+    void SetJoystick(engine::Joystick& stick) { joystick = &stick; }
 
     // The joystick currently has a touch.
     bool HasInput() const;
