@@ -45,7 +45,9 @@ struct SequenceItem {
 float PunchWave(float t, int vibrato, float elasticity);
 float Hop(float t, int jumps);
 
-struct TweenNode {
+// The fields a running tween's step reads come first, the callbacks it rarely runs and the
+// sequence bookkeeping last, so a step touches as few cache lines as it can.
+struct alignas(64) TweenNode {
     std::uint32_t generation = 0;
     bool inUse = false;
     TweenKind kind = TweenKind::Value;
@@ -61,13 +63,14 @@ struct TweenNode {
     std::shared_ptr<const Curve> easeCurve;
     double elapsed = 0.0;
     double played = 0.0;
+    double length = 0.0; // one loop of a sequence
     int createdFrame = 0;
 
     bool started = false; // start values captured
     bool relative = false;
     bool snapping = false;
     bool awaited = false;
-    bool busy = false;          // its callbacks are running: ending it must wait
+    bool busy = false; // its callbacks are running: ending it must wait
     bool pendingKill = false;
     bool pendingComplete = false;
 
@@ -90,19 +93,17 @@ struct TweenNode {
     float elasticity = 1.f;
     RotateMode rotateMode = RotateMode::Fast;
 
-    std::function<void()> onStart;
-    std::function<void()> onComplete;
     std::function<void()> onUpdate;
     std::function<Vec4()> get;
     std::function<void(const Vec4&)> set;
+    std::function<void()> onStart;
+    std::function<void()> onComplete;
 
     // Sequence
     std::vector<SequenceItem> items;
-    double length = 0.0;    // one loop of the sequence
     double lastStart = 0.0; // where Join places things
     int playedLoop = 0;
     double playedTime = 0.0; // the sequence time last reached
-    bool ordered = false;   // items sorted by start
 
     // The start value (read when the tween starts) and the value at eased progress `e`.
     void CaptureStart();
