@@ -12,6 +12,7 @@
 #include "game/helpers/Plank.h"
 #include "game/managers/InputManager.h"
 #include "game/managers/ResourcesManager.h"
+#include "game/mining/shop/ShopController.h"
 #include "game/productions/PackingBox.h"
 #include "game/productions/Resource.h"
 #include "game/productions/ResourcesZone.h"
@@ -30,6 +31,14 @@ void FillStartupSteps(Kestrova::LevelSequence& sequence) {
     });
     sequence.Set(LevelStartupStep::PlayerSetup, [](Level& level) {
         if (auto* player = Level::Manager<Kestrova::Player>(level.player)) player->Setup();
+    });
+    sequence.Set(LevelStartupStep::PlayerToShopPoint, [](Level& level) {
+        auto* player = Level::Manager<Kestrova::Player>(level.player);
+        auto* shop = Level::Manager<Kestrova::ShopController>(level.shopController);
+        engine::Transform* point = shop ? shop->PlayerPoint() : nullptr;
+        if (!player || !point) return;
+        player->GetTransform().SetPositionAndRotation(point->Position(), point->Rotation());
+        player->ResetRigidbody();
     });
     sequence.Set(LevelStartupStep::PlayerDeactivateMining, [](Level& level) {
         if (auto* player = Level::Manager<Kestrova::Player>(level.player)) player->DeactivateMining();
