@@ -59,6 +59,7 @@ void ReportAllocations(benchmark::State& state, long long before) {
 }
 
 void BM_RunningTweensOneFrame(benchmark::State& state) {
+    constexpr float kLong = 1e5f; // seconds: still running when the benchmark ends
     engine::World world;
     engine::Tweens& tweens = engine::TweensOf(world);
     const int count = static_cast<int>(state.range(0));
@@ -68,16 +69,17 @@ void BM_RunningTweensOneFrame(benchmark::State& state) {
         const float f = static_cast<float>(i % 7);
         engine::Tween tween;
         switch (i % 5) { // moves, jumps, rotations, scales and values in turn
-        case 0: tween = tweens.Move(t, {f, 1.f, 2.f}, 1.f); break;
-        case 1: tween = tweens.LocalJump(t, {f, 0.f, 1.f}, 1.f, 2, 1.f); break;
-        case 2: tween = tweens.LocalRotateEuler(t, {0.f, 90.f + f, 0.f}, 1.f); break;
-        case 3: tween = tweens.Scale(t, 1.f + f, 1.f); break;
+        case 0: tween = tweens.Move(t, {f, 1.f, 2.f}, kLong); break;
+        case 1: tween = tweens.LocalJump(t, {f, 0.f, 1.f}, 1.f, 2, kLong); break;
+        case 2: tween = tweens.LocalRotateEuler(t, {0.f, 90.f + f, 0.f}, kLong); break;
+        case 3: tween = tweens.Scale(t, 1.f + f, kLong); break;
         default: {
             float& v = values[static_cast<std::size_t>(i)];
-            tween = tweens.To<float>(&v, [&v] { return v; }, [&v](const float& x) { v = x; }, f, 1.f);
+            tween = tweens.To<float>(&v, [&v] { return v; }, [&v](const float& x) { v = x; }, f, kLong);
         }
         }
-        tween.SetLoops(-1, engine::LoopType::Yoyo);
+        // Most game tweens play once (these never end within the run); some loop for ever.
+        if (i % 4 == 0) tween.SetLoops(-1, engine::LoopType::Yoyo);
     }
     engine::TweenSystem& system = *world.GetSystem<engine::TweenSystem>();
     NextFrame(world);

@@ -17,6 +17,8 @@ using detail::TweenKind;
 constexpr double kTimeTolerance = 1e-5;
 // A frame that spans more loops than this (tiny loop lengths) skips the callbacks of the rest.
 constexpr int kMaxLoopsPerStep = 1000;
+// An endless tween's loop count starts again from 0 here (even, so a yoyo keeps its direction).
+constexpr double kLoopWrap = 1 << 30;
 
 float Progress(const detail::TweenNode& node, float t) {
     return node.easeCurve ? node.easeCurve->Evaluate(t) : Evaluate(node.ease, t);
@@ -331,8 +333,11 @@ void Tweens::ApplyAt(Node& n, double playTime) {
     if (!n.Infinite() && playTime >= n.PlayLength()) {
         loop = n.loops - 1;
     } else if (d > 0.0) {
-        const double cycles = playTime / d;
-        if (n.loops != 1) loop = static_cast<int>(std::floor(cycles));
+        double cycles = playTime / d; // not negative: the delay is over
+        if (n.loops != 1) {
+            if (cycles >= kLoopWrap) cycles = std::fmod(cycles, kLoopWrap);
+            loop = static_cast<int>(cycles);
+        }
         t = std::min(1.f, static_cast<float>(cycles - loop));
     }
     if (n.loopType == LoopType::Yoyo && (loop & 1)) t = 1.f - t;
