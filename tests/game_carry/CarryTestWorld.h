@@ -8,6 +8,7 @@
 //   Resource* copper = w.Take(ResourceType::Copper, ResourceGradeType::Ore);
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "game/configs/ResourcesPriceConfig.h"
 #include "game/core/Mediator.h"
 #include "game/core/pool/PoolingSystem.h"
+#include "game/localdb/LocalDB.h"
 #include "game/localdb/PlayerDB.h"
 #include "game/managers/ResourcesManager.h"
 #include "game/productions/CarryTypes.h"
@@ -78,7 +80,8 @@ class CarryTestWorld {
 public:
     static constexpr float kDt = 0.02f;
 
-    explicit CarryTestWorld(std::vector<ItemKind> kinds = DefaultKinds()) {
+    // With a data folder the player record comes from a LocalDB there (loaded or made new).
+    explicit CarryTestWorld(std::vector<ItemKind> kinds = DefaultKinds(), const std::filesystem::path& dataFolder = {}) {
         engine::RegisterVisualTypes(engine::TypeRegistry::Global());
         engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
         Kestrova::RegisterCoreGameTypes(engine::TypeRegistry::Global());
@@ -86,8 +89,15 @@ public:
         world.GetRandom().SetSeed(7);
         mediator = &Add<Kestrova::Mediator>("Mediator");
         Add<Kestrova::PoolingSystem>("Pools");
-        playerDB = std::make_shared<Kestrova::PlayerDB>();
-        mediator->Add(playerDB);
+        if (dataFolder.empty()) {
+            auto record = std::make_shared<Kestrova::PlayerDB>();
+            mediator->Add(record);
+        } else {
+            world.SetDataFolder(dataFolder);
+            localDB = &Add<Kestrova::LocalDB>("LocalDB");
+            localDB->InitData();
+        }
+        playerDB = mediator->Get<Kestrova::PlayerDB>();
 
         interaction = std::make_shared<Kestrova::ResourcesInteractionConfig>();
         interaction->ResourceJumpTime = 0.3f;
@@ -141,7 +151,8 @@ public:
 
     engine::World world;
     Kestrova::Mediator* mediator = nullptr;
-    std::shared_ptr<Kestrova::PlayerDB> playerDB;
+    Kestrova::PlayerDB* playerDB = nullptr;
+    Kestrova::LocalDB* localDB = nullptr;
     std::shared_ptr<Kestrova::ResourcesInteractionConfig> interaction;
     std::shared_ptr<Kestrova::ResourcesConfig> config;
     Kestrova::ResourcesManager* resources = nullptr;
