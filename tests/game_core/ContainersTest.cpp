@@ -26,11 +26,8 @@ struct EventLog {
 
 template <class T>
 T FromJsonText(const std::string& text) {
-    JsonDocument json;
-    std::string error;
-    EXPECT_TRUE(ParseJson(text, json, error)) << error;
     T value{};
-    ReadJson(json, value);
+    ReadJsonText(text, value);
     return value;
 }
 
@@ -144,10 +141,7 @@ TEST(SerializableObservableDictionary, LoadingRaisesNothingAndKeepsTheStoredOrde
     map.Add("old", 1);
     EventLog log;
     log.Watch(map);
-    JsonDocument json;
-    std::string error;
-    ASSERT_TRUE(ParseJson(R"({"values":[{"key":"z","value":1},{"key":"y","value":2}]})", json, error));
-    ReadJson(json, map);
+    ReadJsonText(R"({"values":[{"key":"z","value":1},{"key":"y","value":2}]})", map);
     EXPECT_TRUE(log.events.empty());
     std::vector<std::string> keys;
     for (const auto& e : map) keys.push_back(e.key);

@@ -60,6 +60,7 @@ ProjectData FilledRecord() {
     db.zonesResourcesData.Add("Déjà_€_Zone", {});
     db.purchasedWorkersAmountByType.Add(WorkerType::Mover, 2);
     db.truckServicedAmountById.Add("OreDepartment", 6);
+    db.truckServicedAmountById.Add("Say\"hi\"\\\n\x01", 1); // escapes on the way out and back
     return data;
 }
 
@@ -144,6 +145,14 @@ TEST(SaveFormat, WrittenFileIsStandardJsonAfterDecoding) {
     EXPECT_EQ(json.find(' '), std::string::npos);
 }
 
+TEST(SaveFormat, HandWrittenEscapesAndSpacingRead) {
+    TempDataFolder folder;
+    WriteSaveFile(Hex("{ \"playerDB\" : {\n \"truckServicedAmountById\": {\"values\": [ {\"key\": \"\\u00e9\\ud83d\\ude00\\/\", \"value\": 2} ]} } }"));
+    ProjectData loaded;
+    ASSERT_TRUE(SaveLoadSystem::TryLoadData(loaded));
+    EXPECT_EQ(loaded.playerDB->truckServicedAmountById.At("\xC3\xA9\xF0\x9F\x98\x80/"), 2);
+}
+
 TEST(SaveFormat, LowerCaseFileLoadsTheSameRecord) {
     TempDataFolder folder;
     std::string hex = Hex(ToJsonText(FilledRecord()));
@@ -193,6 +202,10 @@ TEST(SaveFormat, DamagedFilesAreReportedAndLeaveTheRecordAlone) {
         {"repeated map key", Hex(R"({"playerDB":{"upgradesLevelsData":{"values":[{"key":"a","value":1},{"key":"a","value":2}]}}})")},
         {"repeated member", Hex(R"({"playerDB":{"tutorialIndex":1,"tutorialIndex":2}})")},
         {"truncated", Hex(ToJsonText(DefaultRecord()).substr(0, 300))},
+        {"text after the record", Hex(R"({"playerDB":{}} {})")},
+        {"trailing comma", Hex(R"({"playerDB":{"tutorialIndex":1,}})")},
+        {"control character in a text", Hex("{\"playerDB\":{\"truckServicedAmountById\":{\"values\":[{\"key\":\"a\tb\",\"value\":1}]}}}")},
+        {"lone surrogate escape", Hex(R"({"playerDB":{"truckServicedAmountById":{"values":[{"key":"\ud83d","value":1}]}}})")},
     };
     for (const auto& c : cases) {
         TempDataFolder folder;

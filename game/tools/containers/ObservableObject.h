@@ -42,9 +42,11 @@ struct JsonCodec<ObservableObject<T>> {
         writer.EndObject();
     }
     // Loading sets the value without raising the event: nobody listens to a record being read.
-    static void Read(const JsonDocument& json, ObservableObject<T>& object) {
-        if (!json.is_object()) ThrowJsonKind("an object", json);
-        JsonFieldReader fields{json};
-        fields("value", object.value_);
+    static void Read(JsonReader& reader, ObservableObject<T>& object) {
+        ReadJsonObject(reader, [&](std::string_view name) {
+            JsonFieldReader field{reader, name};
+            field("value", object.value_);
+            return field.found;
+        });
     }
 };

@@ -136,29 +136,30 @@ struct JsonCodec<SerializableDictionary<TKey, TValue, Hash>> {
         writer.EndObject();
     }
 
-    static void Read(const JsonDocument& json, Map& map) {
-        if (!json.is_object()) ThrowJsonKind("an object", json);
+    static void Read(JsonReader& reader, Map& map) {
         Map loaded;
-        const auto list = json.find("values");
-        if (list != json.end()) {
+        ReadJsonObject(reader, [&](std::string_view name) {
+            if (name != "values") return false;
             ReadJsonStep("values", [&] {
-                if (!list->is_array()) ThrowJsonKind("an array", *list);
+                if (reader.Peek() != JsonReader::Kind::Array) ThrowJsonKind("an array", reader);
+                reader.BeginArray();
                 std::size_t i = 0;
-                for (const auto& item : *list) {
-                    ReadJsonStep(JsonIndexStep(i++), [&] { ReadEntry(item, loaded); });
-                }
+                while (reader.NextElement()) ReadJsonIndexStep(i++, [&] { ReadEntry(reader, loaded); });
             });
-        }
+            return true;
+        });
         map = std::move(loaded);
     }
 
 private:
-    static void ReadEntry(const JsonDocument& item, Map& map) {
-        if (!item.is_object()) ThrowJsonKind("an object", item);
+    static void ReadEntry(JsonReader& reader, Map& map) {
         SerializableDictionaryValue<TKey, TValue> entry{};
-        JsonFieldReader fields{item};
-        fields("key", entry.key);
-        fields("value", entry.value);
+        ReadJsonObject(reader, [&](std::string_view name) {
+            JsonFieldReader field{reader, name};
+            field("key", entry.key);
+            field("value", entry.value);
+            return field.found;
+        });
         if (map.ContainsKey(entry.key)) throw JsonReadError("the key " + KeyToText(entry.key) + " appears twice");
         map.Add(entry.key, std::move(entry.value));
     }

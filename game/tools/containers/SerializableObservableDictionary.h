@@ -94,9 +94,9 @@ struct JsonCodec<SerializableObservableDictionary<TKey, TValue, Hash>> {
     static void Write(JsonWriter& writer, const Dictionary& dictionary) { WriteJson(writer, dictionary.map); }
 
     // Loading raises none of the events.
-    static void Read(const JsonDocument& json, Dictionary& dictionary) {
+    static void Read(JsonReader& reader, Dictionary& dictionary) {
         Map loaded;
-        ReadJson(json, loaded);
+        ReadJson(reader, loaded);
         dictionary.canSendEvents = false;
         dictionary.Clear();
         dictionary.map = std::move(loaded);

@@ -14,6 +14,8 @@
 // a member the text lacks and ignores members the record does not know; a value of the
 // wrong kind throws JsonReadError, whose message names the path to the value.
 // Other types join in by specialising JsonCodec<T> (see ObservableObject, SerializableDictionary).
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,7 +29,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/tools/EnumNames.h"
-#include "game/tools/json/JsonParse.h"
+#include "game/tools/json/JsonReader.h"
 #include "game/tools/json/JsonWriter.h"
 
 class JsonReadError : public std::runtime_error {
@@ -62,8 +64,8 @@ void WriteJson(JsonWriter& writer, const T& value) {
 }
 
 template <class T>
-void ReadJson(const JsonDocument& json, T& value) {
-    JsonCodec<T>::Read(json, value);
+void ReadJson(JsonReader& reader, T& value) {
+    JsonCodec<T>::Read(reader, value);
 }
 
 // The path step of a list element: "[3]".
@@ -85,10 +87,51 @@ void ReadJsonStep(std::string_view step, F&& read) {
     }
 }
 
-inline std::string JsonKindName(const JsonDocument& json) { return json.type_name(); }
+// The same for a list element; its step text is made only when there is an error to name.
+template <class F>
+void ReadJsonIndexStep(std::size_t index, F&& read) {
+    try {
+        read();
+    } catch (JsonReadError& error) {
+        error.Prepend(JsonIndexStep(index));
+        throw;
+    }
+}
 
-[[noreturn]] inline void ThrowJsonKind(const char* expected, const JsonDocument& json) {
-    throw JsonReadError(std::string("expected ") + expected + ", found " + JsonKindName(json));
+[[noreturn]] inline void ThrowJsonKind(const char* expected, JsonReader& reader) {
+    throw JsonReadError(std::string("expected ") + expected + ", found " + JsonReader::KindName(reader.Peek()));
+}
+
+// The names of the members read so far in one object; a name that comes again is an error.
+class JsonMemberNames {
+public:
+    void Add(const std::string& name) {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (At(i) == name) throw JsonReadError("the member \"" + name + "\" appears twice in one object");
+        if (count_ < inline_.size()) inline_[count_] = name;
+        else more_.push_back(name);
+        ++count_;
+    }
+
+private:
+    const std::string& At(std::size_t i) const { return i < inline_.size() ? inline_[i] : more_[i - inline_.size()]; }
+    std::array<std::string, 4> inline_; // records and entries have few members: no allocation
+    std::vector<std::string> more_;
+    std::size_t count_ = 0;
+};
+
+// Reads an object member by member: `member(name)` reads the value of a member it knows
+// and returns true; the values of other members are skipped.
+template <class F>
+void ReadJsonObject(JsonReader& reader, F&& member) {
+    if (reader.Peek() != JsonReader::Kind::Object) ThrowJsonKind("an object", reader);
+    reader.BeginObject();
+    JsonMemberNames seen;
+    std::string name;
+    while (reader.NextMember(name)) {
+        seen.Add(name);
+        if (!member(name)) reader.SkipValue();
+    }
 }
 
 struct JsonFieldWriter {
@@ -100,13 +143,16 @@ struct JsonFieldWriter {
     }
 };
 
+// Offered the fields one by one, reads the one named like the member at hand.
 struct JsonFieldReader {
-    const JsonDocument& object;
+    JsonReader& reader;
+    std::string_view member;
+    bool found = false;
     template <class T>
     void operator()(std::string_view name, T& value) {
-        const auto it = object.find(name);
-        if (it == object.end()) return; // keep the default
-        ReadJsonStep(name, [&] { ReadJson(*it, value); });
+        if (found || name != member) return;
+        found = true;
+        ReadJsonStep(name, [&] { ReadJson(reader, value); });
     }
 };
 
@@ -124,37 +170,38 @@ struct JsonCodec<T> {
         const_cast<T&>(record).Fields(fields); // Fields only reads through a writer
         writer.EndObject();
     }
-    static void Read(const JsonDocument& json, T& record) {
-        if (!json.is_object()) ThrowJsonKind("an object", json);
-        JsonFieldReader fields{json};
-        record.Fields(fields);
+    // Members the text lacks keep their defaults.
+    static void Read(JsonReader& reader, T& record) {
+        ReadJsonObject(reader, [&](std::string_view name) {
+            JsonFieldReader field{reader, name};
+            record.Fields(field);
+            return field.found;
+        });
     }
 };
 
 template <>
 struct JsonCodec<bool> {
     static void Write(JsonWriter& writer, bool value) { writer.Bool(value); }
-    static void Read(const JsonDocument& json, bool& value) {
-        if (!json.is_boolean()) ThrowJsonKind("true or false", json);
-        value = json.get<bool>();
+    static void Read(JsonReader& reader, bool& value) {
+        if (reader.Peek() != JsonReader::Kind::Bool) ThrowJsonKind("true or false", reader);
+        value = reader.ReadBool();
     }
 };
 
 // Whole numbers of any width; a number with a fraction, or one that does not fit, is refused.
-inline std::int64_t ReadJsonInteger(const JsonDocument& json, std::int64_t min, std::int64_t max) {
+inline std::int64_t ReadJsonInteger(JsonReader& reader, std::int64_t min, std::int64_t max) {
+    if (reader.Peek() != JsonReader::Kind::Number) ThrowJsonKind("a whole number", reader);
+    const std::string_view text = reader.ReadNumber();
     std::int64_t result = 0;
-    if (json.is_number_unsigned()) {
-        const auto u = json.get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) throw JsonReadError("the number is too large");
-        result = static_cast<std::int64_t>(u);
-    } else if (json.is_number_integer()) {
-        result = json.get<std::int64_t>();
-    } else if (json.is_number_float()) {
-        const double d = json.get<double>();
-        if (std::trunc(d) != d || std::abs(d) > 9.0e18) throw JsonReadError("expected a whole number, found " + json.dump());
-        result = static_cast<std::int64_t>(d);
+    if (text.find_first_of(".eE") == std::string_view::npos) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+        if (error != std::errc{} || end != text.data() + text.size()) throw JsonReadError("the number " + std::string(text) + " is too large");
     } else {
-        ThrowJsonKind("a whole number", json);
+        double d = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), d);
+        if (std::trunc(d) != d || std::abs(d) > 9.0e18) throw JsonReadError("expected a whole number, found " + std::string(text));
+        result = static_cast<std::int64_t>(d);
     }
     if (result < min || result > max) throw JsonReadError("the number " + std::to_string(result) + " is out of range");
     return result;
@@ -164,8 +211,8 @@ template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct JsonCodec<T> {
     static void Write(JsonWriter& writer, T value) { writer.Int(static_cast<std::int64_t>(value)); }
-    static void Read(const JsonDocument& json, T& value) {
-        value = static_cast<T>(ReadJsonInteger(json, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
+    static void Read(JsonReader& reader, T& value) {
+        value = static_cast<T>(ReadJsonInteger(reader, static_cast<std::int64_t>(std::numeric_limits<T>::min()),
                                                 static_cast<std::int64_t>(std::min<std::uint64_t>(
                                                     std::numeric_limits<T>::max(), std::numeric_limits<std::int64_t>::max()))));
     }
@@ -174,21 +221,32 @@ struct JsonCodec<T> {
 template <>
 struct JsonCodec<float> {
     static void Write(JsonWriter& writer, float value) { writer.Float(value); }
-    static void Read(const JsonDocument& json, float& value) {
-        if (json.is_null()) value = std::numeric_limits<float>::quiet_NaN(); // what Write makes of NaN
-        else if (json.is_number_float()) value = static_cast<float>(json.get<double>()); // exact: parsed as float
-        else if (json.is_number_unsigned()) value = static_cast<float>(json.get<std::uint64_t>());
-        else if (json.is_number_integer()) value = static_cast<float>(json.get<std::int64_t>());
-        else ThrowJsonKind("a number", json);
+    // Straight from the digits to the nearest 32-bit value (through a double it could round twice).
+    static void Read(JsonReader& reader, float& value) {
+        const JsonReader::Kind kind = reader.Peek();
+        if (kind == JsonReader::Kind::Null) { // what Write makes of NaN
+            reader.ReadNull();
+            value = std::numeric_limits<float>::quiet_NaN();
+            return;
+        }
+        if (kind != JsonReader::Kind::Number) ThrowJsonKind("a number", reader);
+        const std::string_view text = reader.ReadNumber();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc::result_out_of_range) { // beyond float range: keep the sign and the side
+            double d = 0.0;
+            std::from_chars(text.data(), text.data() + text.size(), d);
+            value = std::abs(d) > 1.0 ? std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(d))
+                                      : std::copysign(0.0f, text.front() == '-' ? -1.0f : 1.0f);
+        }
     }
 };
 
 template <>
 struct JsonCodec<std::string> {
     static void Write(JsonWriter& writer, const std::string& value) { writer.String(value); }
-    static void Read(const JsonDocument& json, std::string& value) {
-        if (!json.is_string()) ThrowJsonKind("a text", json);
-        value = json.get_ref<const std::string&>();
+    static void Read(JsonReader& reader, std::string& value) {
+        if (reader.Peek() != JsonReader::Kind::String) ThrowJsonKind("a text", reader);
+        value = reader.ReadString();
     }
 };
 
@@ -198,16 +256,16 @@ template <class T>
 struct JsonCodec<T> {
     using Underlying = std::underlying_type_t<T>;
     static void Write(JsonWriter& writer, T value) { writer.Int(static_cast<std::int64_t>(value)); }
-    static void Read(const JsonDocument& json, T& value) {
+    static void Read(JsonReader& reader, T& value) {
         if constexpr (NamedEnum<T>) {
-            if (json.is_string()) {
-                if (!TryParseEnum(std::string_view(json.get_ref<const std::string&>()), value))
-                    throw JsonReadError("\"" + json.get<std::string>() + "\" is not a known name");
+            if (reader.Peek() == JsonReader::Kind::String) {
+                const std::string name = reader.ReadString();
+                if (!TryParseEnum(std::string_view(name), value)) throw JsonReadError("\"" + name + "\" is not a known name");
                 return;
             }
         }
         Underlying number{};
-        JsonCodec<Underlying>::Read(json, number);
+        JsonCodec<Underlying>::Read(reader, number);
         value = static_cast<T>(number);
     }
 };
@@ -219,14 +277,14 @@ struct JsonCodec<std::vector<T>> {
         for (const T& item : list) WriteJson(writer, item);
         writer.EndArray();
     }
-    static void Read(const JsonDocument& json, std::vector<T>& list) {
-        if (!json.is_array()) ThrowJsonKind("an array", json);
+    static void Read(JsonReader& reader, std::vector<T>& list) {
+        if (reader.Peek() != JsonReader::Kind::Array) ThrowJsonKind("an array", reader);
+        reader.BeginArray();
         list.clear();
-        list.reserve(json.size());
         std::size_t index = 0;
-        for (const auto& item : json) {
+        while (reader.NextElement()) {
             T value{};
-            ReadJsonStep(JsonIndexStep(index++), [&] { ReadJson(item, value); });
+            ReadJsonIndexStep(index++, [&] { ReadJson(reader, value); });
             list.push_back(std::move(value));
         }
     }
@@ -244,12 +302,14 @@ struct JsonCodec<glm::vec3> {
         writer.Float(v.z);
         writer.EndObject();
     }
-    static void Read(const JsonDocument& json, glm::vec3& v) {
-        if (!json.is_object()) ThrowJsonKind("an object", json);
-        JsonFieldReader fields{json};
-        fields("x", v.x);
-        fields("y", v.y);
-        fields("z", v.z);
+    static void Read(JsonReader& reader, glm::vec3& v) {
+        ReadJsonObject(reader, [&](std::string_view name) {
+            JsonFieldReader field{reader, name};
+            field("x", v.x);
+            field("y", v.y);
+            field("z", v.z);
+            return field.found;
+        });
     }
 };
 
@@ -261,13 +321,14 @@ struct JsonPointerCodec {
         if (value) WriteJson(writer, *value);
         else WriteJson(writer, T{});
     }
-    static void Read(const JsonDocument& json, Pointer& value) {
-        if (json.is_null()) {
+    static void Read(JsonReader& reader, Pointer& value) {
+        if (reader.Peek() == JsonReader::Kind::Null) {
+            reader.ReadNull();
             value.reset();
             return;
         }
         Pointer fresh(new T());
-        ReadJson(json, *fresh);
+        ReadJson(reader, *fresh);
         value = std::move(fresh);
     }
 };
@@ -276,6 +337,14 @@ template <class T>
 struct JsonCodec<std::unique_ptr<T>> : JsonPointerCodec<std::unique_ptr<T>, T> {};
 template <class T>
 struct JsonCodec<std::shared_ptr<T>> : JsonPointerCodec<std::shared_ptr<T>, T> {};
+
+// Reads `text`, which must hold exactly one value, into `value`; throws JsonReadError.
+template <class T>
+void ReadJsonText(std::string_view text, T& value) {
+    JsonReader reader(text);
+    ReadJson(reader, value);
+    reader.Finish();
+}
 
 // The whole text of one value.
 template <class T>

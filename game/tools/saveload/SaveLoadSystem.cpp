@@ -39,7 +39,8 @@ bool SaveLoadSystem::WriteText(const SaveLoadDataAttribute& attribute, const std
     return false;
 }
 
-SaveLoadResult SaveLoadSystem::ReadText(const SaveLoadDataAttribute& attribute, JsonDocument& json) {
+// The decoded text of the file; whether it holds the record is seen when it is read.
+SaveLoadResult SaveLoadSystem::ReadText(const SaveLoadDataAttribute& attribute, std::string& text) {
     const fs::path path = GetPath(attribute.FileName);
     if (!engine::Files::Exists(path)) return SaveLoadResult::NoFile;
     const auto stored = engine::Files::ReadAll(path);
@@ -47,14 +48,8 @@ SaveLoadResult SaveLoadSystem::ReadText(const SaveLoadDataAttribute& attribute, 
         ReportDamaged(attribute, "the file cannot be read");
         return SaveLoadResult::Damaged;
     }
-    std::string text;
     if (!GetEncryptor(attribute.EncryptionType)->Decode(*stored, text)) {
         ReportDamaged(attribute, stored->size() % 2 != 0 ? "odd number of hexadecimal digits" : "a character that is not a hexadecimal digit");
-        return SaveLoadResult::Damaged;
-    }
-    std::string error;
-    if (!ParseJson(text, json, error)) {
-        ReportDamaged(attribute, error);
         return SaveLoadResult::Damaged;
     }
     return SaveLoadResult::Loaded;

@@ -44,12 +44,12 @@ public:
     static SaveLoadResult LoadData(T& data) {
         const auto attribute = TryGetAttribute<T>();
         if (!attribute) return SaveLoadResult::NoAttribute;
-        JsonDocument json;
-        const SaveLoadResult read = ReadText(*attribute, json);
+        std::string text;
+        const SaveLoadResult read = ReadText(*attribute, text);
         if (read != SaveLoadResult::Loaded) return read;
         T loaded{};
         try {
-            ReadJson(json, loaded);
+            ReadJsonText(text, loaded);
         } catch (const std::exception& error) {
             ReportDamaged(*attribute, error.what());
             return SaveLoadResult::Damaged;
@@ -90,7 +90,7 @@ private:
     }
 
     static bool WriteText(const SaveLoadDataAttribute& attribute, const std::string& json);
-    static SaveLoadResult ReadText(const SaveLoadDataAttribute& attribute, JsonDocument& json);
+    static SaveLoadResult ReadText(const SaveLoadDataAttribute& attribute, std::string& text);
     static void ReportDamaged(const SaveLoadDataAttribute& attribute, std::string_view reason);
     static std::optional<std::filesystem::path> SetAside(std::string_view fileName);
 };

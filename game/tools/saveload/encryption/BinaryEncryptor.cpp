@@ -1,6 +1,9 @@
 #include "game/tools/saveload/encryption/BinaryEncryptor.h"
 
+#include <array>
 #include <cstdint>
+
+#include "game/tools/Utf8.h"
 
 namespace {
 
@@ -26,30 +29,18 @@ char32_t NextCodePoint(const std::string& s, std::size_t& i) {
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+// The value of each hexadecimal digit (either case); -1 for every other character.
+constexpr std::array<signed char, 256> MakeHexTable() {
+    std::array<signed char, 256> table{};
+    for (auto& value : table) value = -1;
+    for (int c = 0; c < 10; ++c) table['0' + c] = static_cast<signed char>(c);
+    for (int c = 0; c < 6; ++c) {
+        table['A' + c] = static_cast<signed char>(10 + c);
+        table['a' + c] = static_cast<signed char>(10 + c);
     }
+    return table;
 }
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+constexpr std::array<signed char, 256> kHexValue = MakeHexTable();
 
 } // namespace
 
@@ -81,13 +72,19 @@ std::string BinaryEncryptor::Encode(const std::string& input) {
 bool BinaryEncryptor::Decode(const std::string& input, std::string& output) {
     output.clear();
     if (input.size() % 2 != 0) return false; // the last byte would have one digit
+    const auto* digits = reinterpret_cast<const unsigned char*>(input.data());
     const std::size_t byteCount = input.size() / 2;
-    output.reserve(byteCount / 2);
+    const std::size_t unitCount = byteCount / 2;
+    // A UTF-16 unit becomes at most three UTF-8 bytes (a surrogate pair, two units, four),
+    // and an odd byte at the end one replacement character.
+    output.resize(unitCount * 3 + 3);
+    char* out = output.data();
+
     const auto readByte = [&](std::size_t b, int& value) {
-        const int high = HexValue(input[2 * b]);
-        const int low = HexValue(input[2 * b + 1]);
+        const int high = kHexValue[digits[2 * b]];
+        const int low = kHexValue[digits[2 * b + 1]];
         value = (high << 4) | low;
-        return high >= 0 && low >= 0;
+        return (high | low) >= 0;
     };
     std::size_t b = 0;
     const auto readUnit = [&](char32_t& unit) {
@@ -101,24 +98,29 @@ bool BinaryEncryptor::Decode(const std::string& input, std::string& output) {
     while (b + 1 < byteCount) {
         char32_t unit = 0;
         if (!readUnit(unit)) return false;
+        if (unit < 0x80) {
+            *out++ = static_cast<char>(unit);
+            continue;
+        }
         if (unit >= 0xD800 && unit <= 0xDBFF && b + 1 < byteCount) {
             const std::size_t mark = b;
             char32_t next = 0;
             if (!readUnit(next)) return false;
             if (next >= 0xDC00 && next <= 0xDFFF) {
-                AppendUtf8(output, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
+                out = PutUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00));
                 continue;
             }
             b = mark; // a lone high surrogate; the next unit is read on its own
-            AppendUtf8(output, kReplacement);
+            out = PutUtf8(out, kReplacement);
             continue;
         }
-        AppendUtf8(output, (unit >= 0xD800 && unit <= 0xDFFF) ? kReplacement : unit);
+        out = PutUtf8(out, (unit >= 0xD800 && unit <= 0xDFFF) ? kReplacement : unit);
     }
     if (b < byteCount) { // an odd byte at the end: half a UTF-16 unit
         int value = 0;
         if (!readByte(b, value)) return false;
-        AppendUtf8(output, kReplacement);
+        out = PutUtf8(out, kReplacement);
     }
+    output.resize(static_cast<std::size_t>(out - output.data()));
     return true;
 }

@@ -1,0 +1,60 @@
+#pragma once
+// Reads JSON text value by value, straight into the records (JsonCodec), without building a
+// document first: a save file of a late game holds tens of thousands of small values.
+//
+// Strict: the text must be exactly one well-formed JSON value. Numbers are handed over as
+// their text, so a float is read from its digits straight into 32 bits and reads back to
+// exactly the value JsonWriter wrote. Every failure throws JsonReadError naming what is wrong
+// and where (the character offset).
+//
+//   JsonReader reader(text);
+//   reader.BeginObject();
+//   std::string name;
+//   while (reader.NextMember(name)) { if (name == "value") n = reader.ReadNumber(); else reader.SkipValue(); }
+//   reader.Finish();
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class JsonReader {
+public:
+    enum class Kind { Null, Bool, Number, String, Array, Object };
+
+    explicit JsonReader(std::string_view text) : text_(text) {}
+
+    // The kind of the next value (nothing is consumed).
+    Kind Peek();
+    static const char* KindName(Kind kind);
+
+    void ReadNull();
+    bool ReadBool();
+    // The number's text, checked against the JSON number grammar.
+    std::string_view ReadNumber();
+    std::string ReadString();
+
+    void BeginObject();
+    // Reads the next member's name and its colon; false at the end of the object.
+    bool NextMember(std::string& name);
+    void BeginArray();
+    // True when another element follows; false at the end of the array.
+    bool NextElement();
+
+    void SkipValue();
+    // Only white space may follow the value.
+    void Finish();
+
+private:
+    void SkipSpace();
+    bool AtEnd() const { return pos_ >= text_.size(); }
+    char Current() const { return text_[pos_]; }
+    void Expect(char c, const char* what);
+    void ExpectWord(std::string_view word);
+    bool NextInContainer(char close);
+    unsigned ReadHex4();
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::vector<bool> atFirst_; // one per open object or array: nothing read in it yet
+};
