@@ -142,6 +142,34 @@ TEST_F(SequenceTest, KillingASequenceRunsItsRemainingCallbacksOnlyWhenCompleting
     }
 }
 
+TEST_F(SequenceTest, ANestedSequencePlaysOnItsParentsTimeline) {
+    Transform& t = MakeTransform();
+    Tweens& tw = WorldTweens();
+    Sequence inner = tw.NewSequence();
+    inner.Append(tw.MoveX(t, 1.f, 0.25f).OnComplete(Note("inner move"))).AppendCallback(Note("inner end"));
+    Sequence outer = tw.NewSequence();
+    outer.AppendInterval(0.25f).Append(inner).AppendCallback(Note("outer end"));
+    EXPECT_FLOAT_EQ(outer.Duration(), 0.5f);
+    Frames(2, kStep);
+    EXPECT_EQ(t.Position().x, 0.f);
+    Frames(2, kStep);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner move@4", "inner end@4", "outer end@4"}));
+    EXPECT_EQ(t.Position().x, 1.f);
+    EXPECT_FALSE(inner.IsActive());
+}
+
+TEST_F(SequenceTest, AChildsUpdateSeesItsElapsedShareIncludingItsLoops) {
+    Transform& t = MakeTransform();
+    Tweens& tw = WorldTweens();
+    std::vector<float> shares;
+    Tween height = tw.MoveY(t, 1.f, 0.125f).SetLoops(4, LoopType::Yoyo);
+    height.OnUpdate([&] { shares.push_back(height.ElapsedPercentage()); });
+    tw.NewSequence().Append(height).SetTarget(&t);
+    Frames(5, kStep);
+    EXPECT_EQ(shares, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.f}));
+    EXPECT_EQ(t.Position().y, 0.f); // an even count of yoyo loops ends where it began
+}
+
 TEST_F(SequenceTest, ASequenceTakesOnlyFreshTweensAndOnlyBeforeItStarts) {
     LogCapture capture;
     Transform& t = MakeTransform();
