@@ -192,3 +192,22 @@ TEST(PurchaseSaving, ResumingTakesTheBookingBackSoTheLandingCountsOnce) {
     EXPECT_EQ(yard.shop->GetCurrentScore(), 3);
     EXPECT_EQ(yard.wallet->GetMoneyAmount(), 10);
 }
+
+// The camera shows an open zone each time the wallet rises from below its remaining price
+// to at least it.
+TEST(PurchaseFocus, EachTimeTheWalletComesToCoverThePrice) {
+    ShopTestWorld yard;
+    int shots = 0;
+    yard.shop->Peers().addFocusTarget = [&](engine::Transform&) { ++shots; };
+    Offer stall = AddOffer(yard, "Stall", 30, 1, 0);
+    stall.object->Setup();
+    yard.wallet->AddMoney(20);
+    EXPECT_EQ(shots, 0);
+    yard.wallet->AddMoney(10);
+    EXPECT_EQ(shots, 1);
+    yard.wallet->AddMoney(10);
+    EXPECT_EQ(shots, 1);
+    yard.wallet->RemoveMoney(25);
+    yard.wallet->AddMoney(25);
+    EXPECT_EQ(shots, 2);
+}
