@@ -86,8 +86,9 @@ private:
     bool isLock = false; // authored; nothing reads it
     bool canAttentionFocus = false;
     int flyMoneyAmount = 0;
-    ShopController* shopController = nullptr;
-    PurchasesManager* purchasesManager = nullptr;
+    // Weak: at teardown the services may go before the zone.
+    engine::Ref<ShopController> shopController;
+    engine::Ref<PurchasesManager> purchasesManager;
     bool subscribedToScore = false;
     bool subscribedToMoney = false;
     bool isLockInteraction = false;
