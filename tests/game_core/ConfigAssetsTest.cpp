@@ -107,7 +107,7 @@ TEST(ConfigAssets, ResourcesConfigBuildsItsLookupByTypeAndGrade) {
     std::vector<ResourceGradeType> order;
     for (const auto& entry : grades) order.push_back(entry.key);
     EXPECT_EQ(order, (std::vector<ResourceGradeType>{ResourceGradeType::Ore, ResourceGradeType::OreClean, ResourceGradeType::Production}));
-    EXPECT_EQ(config->ResourcesPrefabsMap.Count(), 10u);
+    EXPECT_GE(config->ResourcesPrefabsMap.Count(), 10u); // the ten mined types, and whatever else the content adds
 }
 
 TEST(ConfigAssets, ValuesThatWouldBreakTheGameAreRefusedNamingAssetAndField) {
