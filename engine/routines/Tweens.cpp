@@ -19,6 +19,7 @@ constexpr double kTimeTolerance = 1e-5;
 constexpr int kMaxLoopsPerStep = 1000;
 // An endless tween's loop count starts again from 0 here (even, so a yoyo keeps its direction).
 constexpr double kLoopWrap = 1 << 30;
+constexpr std::size_t kPrefetchAhead = 8;
 
 float Progress(const detail::TweenNode& node, float t) {
     return node.easeCurve ? node.easeCurve->Evaluate(t) : Evaluate(node.ease, t);
@@ -268,6 +269,7 @@ void Tweens::Update() {
     // Tweens made while stepping sit past `count` (and are stamped with this frame anyway).
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) Prefetch(active_[i + kPrefetchAhead].first);
         const auto [index, generation] = active_[i];
         Node* n = Find(index, generation);
         if (!n || n->parent != kNoNode || n->createdFrame >= frame) continue;
@@ -290,6 +292,18 @@ void Tweens::Update() {
     }
 }
 
+// The targets of many tweens lie all over the heap: asking for the memory of a tween a few
+// places ahead hides most of the wait for it.
+void Tweens::Prefetch(std::uint32_t index) const {
+    const Node& n = At(index);
+    if (!n.inUse) return;
+    __builtin_prefetch(n.targetLife.TokenAddress());
+    if (const char* t = reinterpret_cast<const char*>(n.transform)) {
+        __builtin_prefetch(t, 1);
+        __builtin_prefetch(t + sizeof(Transform) - 1, 1);
+    }
+}
+
 void Tweens::Advance(std::uint32_t index, float dt) {
     Node& n = At(index);
     n.elapsed += dt;
@@ -297,12 +311,13 @@ void Tweens::Advance(std::uint32_t index, float dt) {
     n.busy = true;
     if (!n.started) Start(n);
     double play = n.elapsed - n.delay;
-    const bool finished = !n.Infinite() && play + kTimeTolerance >= n.PlayLength();
-    if (finished) play = n.PlayLength();
+    const double playLength = n.PlayLength();
+    const bool finished = !n.Infinite() && play + kTimeTolerance >= playLength;
+    if (finished) play = playLength;
     const std::size_t base = events_.size();
     SetTime(index, play, 0.0);
     if (n.onUpdate) n.onUpdate();
-    FireEvents(base);
+    if (events_.size() > base) FireEvents(base);
     n.busy = false;
     if (n.pendingKill || n.pendingComplete) RunPending(index);
     else if (finished) Finish(index);
