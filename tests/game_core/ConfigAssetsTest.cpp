@@ -101,7 +101,9 @@ TEST(ConfigAssets, ResourcesConfigBuildsItsLookupByTypeAndGrade) {
     const auto config = assets.Load<ResourcesConfig>("configs/ResourcesConfig.json");
     ASSERT_NE(config, nullptr);
     config->Initialize();
+    const std::size_t types = config->ResourcesPrefabsMap.Count();
     config->Initialize(); // twice is the same as once
+    EXPECT_EQ(config->ResourcesPrefabsMap.Count(), types);
     ASSERT_TRUE(config->ResourcesPrefabsMap.ContainsKey(ResourceType::Copper));
     const auto& grades = config->ResourcesPrefabsMap.At(ResourceType::Copper);
     std::vector<ResourceGradeType> order;
