@@ -32,7 +32,6 @@ public:
 
     bool Alive() const { return !token_ || *token_; }
     bool Empty() const { return token_ == nullptr; }
-    const void* TokenAddress() const { return token_.get(); } // for prefetching
 
 private:
     std::shared_ptr<bool> token_;

@@ -19,7 +19,6 @@ constexpr double kTimeTolerance = 1e-5;
 constexpr int kMaxLoopsPerStep = 1000;
 // An endless tween's loop count starts again from 0 here (even, so a yoyo keeps its direction).
 constexpr double kLoopWrap = 1 << 30;
-constexpr std::size_t kPrefetchAhead = 8;
 
 float Progress(const detail::TweenNode& node, float t) {
     return node.easeCurve ? node.easeCurve->Evaluate(t) : Evaluate(node.ease, t);
@@ -269,7 +268,6 @@ void Tweens::Update() {
     // Tweens made while stepping sit past `count` (and are stamped with this frame anyway).
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) Prefetch(active_[i + kPrefetchAhead].first);
         const auto [index, generation] = active_[i];
         Node* n = Find(index, generation);
         if (!n || n->parent != kNoNode || n->createdFrame >= frame) continue;
@@ -289,18 +287,6 @@ void Tweens::Update() {
     if (awaitedEnded_ && scheduler_) {
         awaitedEnded_ = false;
         scheduler_->ResumeSignalled();
-    }
-}
-
-// The targets of many tweens lie all over the heap: asking for the memory of a tween a few
-// places ahead hides most of the wait for it.
-void Tweens::Prefetch(std::uint32_t index) const {
-    const Node& n = At(index);
-    if (!n.inUse) return;
-    __builtin_prefetch(n.targetLife.TokenAddress());
-    if (const char* t = reinterpret_cast<const char*>(n.transform)) {
-        __builtin_prefetch(t, 1);
-        __builtin_prefetch(t + sizeof(Transform) - 1, 1);
     }
 }
 

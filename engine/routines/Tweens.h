@@ -179,7 +179,6 @@ private:
                    float duration, std::uint8_t mask);
 
     // Playback
-    void Prefetch(std::uint32_t index) const;
     void Advance(std::uint32_t index, float dt);
     void Start(Node& node);
     void SetTime(std::uint32_t index, double playTime, double offset);
