@@ -11,7 +11,7 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kRoundSegments = 14;
+constexpr int kRoundSegments = 10;
 
 class Builder {
 public:
@@ -25,20 +25,40 @@ public:
         Triangle(a, c, d);
     }
 
-    // Every primitive is convex: turn each triangle so that it faces away from `inside`.
+    // Every primitive is convex: turn each triangle so that it faces away from `inside`,
+    // and give it its own vertices with the face's normal (flat shading).
     MeshData Finish(Vec3 inside) {
-        auto& idx = mesh_.indices;
+        MeshData flat;
+        const auto& idx = mesh_.indices;
         for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
-            const Vec3 a = mesh_.vertices[idx[i]].position;
-            const Vec3 b = mesh_.vertices[idx[i + 1]].position;
-            const Vec3 c = mesh_.vertices[idx[i + 2]].position;
-            const Vec3 normal = glm::cross(b - a, c - a);
-            if (glm::dot(normal, (a + b + c) / 3.f - inside) < 0.f) std::swap(idx[i + 1], idx[i + 2]);
+            Vertex a = mesh_.vertices[idx[i]], b = mesh_.vertices[idx[i + 1]], c = mesh_.vertices[idx[i + 2]];
+            Vec3 normal = glm::cross(b.position - a.position, c.position - a.position);
+            if (glm::dot(normal, (a.position + b.position + c.position) / 3.f - inside) < 0.f) {
+                std::swap(b, c);
+                normal = -normal;
+            }
+            const float length = glm::length(normal);
+            if (length <= 0.f) continue; // a sliver at a pole
+            for (Vertex v : {a, b, c}) {
+                v.normal = normal / length;
+                flat.indices.push_back(Share(flat.vertices, v));
+            }
         }
-        return std::move(mesh_);
+        return flat;
     }
 
 private:
+    // The two triangles of a flat quad share their corners: fewer vertices to shade.
+    static std::uint16_t Share(std::vector<Vertex>& vertices, const Vertex& v) {
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const Vertex& o = vertices[i];
+            if (o.position == v.position && o.uv == v.uv && glm::dot(o.normal, v.normal) > 0.9999f)
+                return static_cast<std::uint16_t>(i);
+        }
+        vertices.push_back(v);
+        return static_cast<std::uint16_t>(vertices.size() - 1);
+    }
+
     MeshData mesh_;
 };
 
@@ -97,7 +117,7 @@ void Cap(Builder& b, float y, float radius) {
 
 MeshData Sphere() {
     Builder b;
-    constexpr int kRings = 8;
+    constexpr int kRings = 6;
     std::vector<float> ys, rs;
     for (int r = 0; r <= kRings; ++r) {
         const float lat = -kPi / 2.f + kPi * static_cast<float>(r) / kRings;
@@ -118,7 +138,7 @@ MeshData Cylinder() {
 
 MeshData Capsule() {
     Builder b;
-    constexpr int kCapRings = 4;
+    constexpr int kCapRings = 3;
     std::vector<float> ys, rs;
     for (int r = 0; r <= kCapRings; ++r) { // lower half sphere, from the pole up
         const float lat = -kPi / 2.f + kPi / 2.f * static_cast<float>(r) / kCapRings;

@@ -12,6 +12,7 @@ namespace render {
 struct Vertex {
     engine::Vec3 position;
     engine::Vec2 uv;
+    engine::Vec3 normal{0.f}; // of the face: every triangle has its own three vertices
 };
 
 struct MeshData {

@@ -35,6 +35,7 @@ constexpr GLuint kModelLocation = 2; // 2..5
 constexpr GLuint kColorLocation = 6;
 constexpr GLuint kTextureLocation = 7;
 constexpr GLuint kExtraLocation = 8;
+constexpr GLuint kNormalLocation = 9;
 constexpr int kTextFloatsPerVertex = 9; // position 3, uv 2, colour 4
 
 GlTexture MakeTextureArray(const std::vector<ImageRgba>& layers, GLenum wrap) {
@@ -59,7 +60,10 @@ Vec3 LightColor(const Vec3& color, float intensity) { return color * intensity; 
 } // namespace
 
 Renderer::Renderer() {
-    litProgram_ = std::make_unique<ShaderProgram>("lit", shaders::kLitVertex, shaders::kLitFragment);
+    for (const bool spotLights : {false, true})
+        for (const bool textured : {false, true})
+            litPrograms_[(spotLights ? 2u : 0u) + (textured ? 1u : 0u)] = std::make_unique<ShaderProgram>(
+                "lit", shaders::kLitVertex, shaders::LitFragmentSource(textured, spotLights).c_str());
     spriteProgram_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
     textProgram_ = std::make_unique<ShaderProgram>("text", shaders::kTextVertex, shaders::kTextFragment);
 
@@ -80,6 +84,9 @@ Renderer::Renderer() {
                               reinterpret_cast<const void*>(offsetof(Vertex, position)));
         glEnableVertexAttribArray(kUvLocation);
         glVertexAttribPointer(kUvLocation, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+        glEnableVertexAttribArray(kNormalLocation);
+        glVertexAttribPointer(kNormalLocation, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, normal)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.Get());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                      data.indices.data(), GL_STATIC_DRAW);
@@ -180,8 +187,7 @@ void Renderer::Render(const DrawList& list, const Camera& camera, glm::ivec2 vie
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::SetLightUniforms(const DrawList& list) {
-    const ShaderProgram& p = *litProgram_;
+void Renderer::SetLightUniforms(const ShaderProgram& p, const DrawList& list) {
     glUniform3fv(p.Uniform("uSkyAmbient"), 1, &list.skyAmbient.x);
     glUniform3fv(p.Uniform("uGroundAmbient"), 1, &list.groundAmbient.x);
     const Vec3 sunDirection = engine::math::Normalized(list.sun.direction);
@@ -213,19 +219,14 @@ void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, cons
     for (const MeshDraw& draw : list.meshes) (draw.color.w < 0.999f ? transparent_ : opaque_).push_back(&draw);
     if (opaque_.empty() && transparent_.empty()) return;
 
-    litProgram_->Use();
-    glUniformMatrix4fv(litProgram_->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform1i(litProgram_->Uniform("uPatterns"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_.Get());
-    SetLightUniforms(list);
-
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW); // the mirrored view turns outward-facing triangles clockwise
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawMeshPass(opaque_);
+    DrawMeshPass(opaque_, list, viewProjection);
 
     if (!transparent_.empty()) {
         // Back to front, so nearer see-through shapes blend over farther ones.
@@ -236,41 +237,59 @@ void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, cons
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawMeshPass(transparent_);
+        DrawMeshPass(transparent_, list, viewProjection);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
 }
 
-void Renderer::DrawMeshPass(const std::vector<const MeshDraw*>& draws) {
+const ShaderProgram& Renderer::LitProgram(bool textured, bool spotLights) const {
+    return *litPrograms_[(spotLights ? 2u : 0u) + (textured ? 1u : 0u)];
+}
+
+void Renderer::DrawMeshPass(const std::vector<const MeshDraw*>& draws, const DrawList& list, const Mat4& viewProjection) {
     if (draws.empty()) return;
-    // Counting sort by primitive, keeping submission order within each kind.
-    std::array<std::size_t, engine::kPrimitiveShapeCount + 1> start{};
-    for (const MeshDraw* d : draws) ++start[static_cast<std::size_t>(d->primitive) + 1];
+    // Counting sort into batches by texturing and primitive, keeping submission order in each.
+    constexpr std::size_t kKinds = engine::kPrimitiveShapeCount;
+    const auto batchOf = [](const MeshDraw* d) {
+        return (d->pattern != engine::TexturePattern::None ? kKinds : 0) + static_cast<std::size_t>(d->primitive);
+    };
+    std::array<std::size_t, 2 * kKinds + 1> start{};
+    for (const MeshDraw* d : draws) ++start[batchOf(d) + 1];
     for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
     instances_.resize(draws.size());
-    std::array<std::size_t, engine::kPrimitiveShapeCount> cursor{};
+    std::array<std::size_t, 2 * kKinds> cursor{};
     std::copy(start.begin(), start.end() - 1, cursor.begin());
     for (const MeshDraw* d : draws) {
-        Instance& instance = instances_[cursor[static_cast<std::size_t>(d->primitive)]++];
+        Instance& instance = instances_[cursor[batchOf(d)]++];
         instance.model = d->model;
         instance.color = d->color;
         instance.texture = {d->textureOffset, d->textureScale};
         instance.extra = {static_cast<float>(d->pattern), d->emission, 0.f, 0.f};
     }
     UploadInstances(instances_.data(), instances_.size() * sizeof(Instance));
-    for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
-        const auto count = static_cast<GLsizei>(start[kind + 1] - start[kind]);
-        if (count == 0) continue;
-        // The plane is seen from both sides (floors from below in the mine shaft, for one).
-        const bool twoSided = kind == static_cast<std::size_t>(engine::Shape::Plane);
-        if (twoSided) glDisable(GL_CULL_FACE);
-        glBindVertexArray(meshes_[kind].vao.Get());
-        PointInstanceAttributes(start[kind]);
-        glDrawElementsInstanced(GL_TRIANGLES, meshes_[kind].indexCount, GL_UNSIGNED_SHORT, nullptr, count);
-        if (twoSided) glEnable(GL_CULL_FACE);
-        ++stats_.drawCalls;
-        stats_.meshInstances += count;
+    for (const bool textured : {false, true}) {
+        const std::size_t first = textured ? kKinds : 0;
+        if (start[first + kKinds] == start[first]) continue;
+        const ShaderProgram& program = LitProgram(textured, !list.spotLights.empty());
+        program.Use();
+        glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        glUniform1i(program.Uniform("uPatterns"), 0);
+        SetLightUniforms(program, list);
+        for (std::size_t kind = 0; kind < kKinds; ++kind) {
+            const std::size_t batch = first + kind;
+            const auto count = static_cast<GLsizei>(start[batch + 1] - start[batch]);
+            if (count == 0) continue;
+            // The plane is seen from both sides (floors from below in the mine shaft, for one).
+            const bool twoSided = kind == static_cast<std::size_t>(engine::Shape::Plane);
+            if (twoSided) glDisable(GL_CULL_FACE);
+            glBindVertexArray(meshes_[kind].vao.Get());
+            PointInstanceAttributes(start[batch]);
+            glDrawElementsInstanced(GL_TRIANGLES, meshes_[kind].indexCount, GL_UNSIGNED_SHORT, nullptr, count);
+            if (twoSided) glEnable(GL_CULL_FACE);
+            ++stats_.drawCalls;
+            stats_.meshInstances += count;
+        }
     }
 }
 

@@ -46,17 +46,19 @@ private:
     struct Instance; // per-instance attributes as uploaded
 
     void DrawMeshes(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
-    void DrawMeshPass(const std::vector<const MeshDraw*>& draws);
+    void DrawMeshPass(const std::vector<const MeshDraw*>& draws, const DrawList& list, const engine::Mat4& viewProjection);
+    const ShaderProgram& LitProgram(bool textured, bool spotLights) const;
     void DrawSprites(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
     void DrawTexts(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
-    void SetLightUniforms(const DrawList& list);
+    void SetLightUniforms(const ShaderProgram& program, const DrawList& list);
     void UploadInstances(const void* data, std::size_t bytes);
     void PointInstanceAttributes(std::size_t firstInstance);
 
     std::array<GpuMesh, engine::kPrimitiveShapeCount> meshes_;
     GlBuffer instanceBuffer_;
     std::size_t instanceBufferBytes_ = 0;
-    std::unique_ptr<ShaderProgram> litProgram_;
+    // Plain and patterned surfaces, each without and with spot lights.
+    std::array<std::unique_ptr<ShaderProgram>, 4> litPrograms_;
     std::unique_ptr<ShaderProgram> spriteProgram_;
     std::unique_ptr<ShaderProgram> textProgram_;
     GlTexture patterns_;

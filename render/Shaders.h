@@ -1,11 +1,13 @@
 #pragma once
 // GLSL ES 3.00 sources of the renderer's programs.
+#include <string>
+
 namespace render::shaders {
 
 // Primitives: per-instance matrix, colour, texture offset and scale, pattern layer, emission.
-// Normals come from screen-space derivatives of the world position, which gives the
-// flat-shaded facets for free and stays right under any scale. The view is mirrored (the
-// engine's +Z forward), hence dFdy x dFdx.
+// Meshes carry one normal per face, so ambient and sun light are worked out per vertex and
+// passed flat: the flat-shaded facets cost the fragment stage nothing. Normals go through
+// the cofactor of the model matrix, which stays right under non-uniform scale.
 inline const char* kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -16,46 +18,66 @@ layout(location = 5) in vec4 iModel3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iTexture;
 layout(location = 8) in vec4 iExtra;
+layout(location = 9) in vec3 aNormal;
 uniform mat4 uViewProjection;
-out highp vec3 vWorld;
-out vec2 vUv;
-flat out vec4 vColor;
-flat out vec2 vExtra;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vUv = aUv * iTexture.zw + iTexture.xy;
-    vColor = iColor;
-    vExtra = iExtra.xy;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-inline const char* kLitFragment = R"(#version 300 es
-precision highp float;
-precision mediump sampler2DArray;
-const int kMaxSpots = 4;
-in highp vec3 vWorld;
-in vec2 vUv;
-flat in vec4 vColor;
-flat in vec2 vExtra;
-uniform sampler2DArray uPatterns;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
+out highp vec3 vWorld;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec2 vExtra;  // pattern layer, share of spot light that shows (1 - emission)
+flat out vec3 vNormal;
+flat out vec3 vLight;  // ambient and sun, already mixed with the emission
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    mat3 m = mat3(model);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vec3 n = normalize(cofactor * aNormal) * sign(dot(m[0], cofactor[0]));
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDirection), 0.0);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vUv = aUv * iTexture.zw + iTexture.xy;
+    vColor = iColor;
+    vExtra = vec2(iExtra.x, 1.0 - iExtra.y);
+    vNormal = n;
+    vLight = mix(light, vec3(1.0), iExtra.y);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Compiled in four variants: with PATTERNS for patterned surfaces and with SPOT_LIGHTS for
+// frames that have spot lights. A software renderer pays for a texture fetch or a light
+// loop on every pixel even where they change nothing, so plain frames skip them.
+inline const char* kLitFragmentBody = R"(
+precision highp float;
+precision mediump sampler2DArray;
+flat in vec4 vColor;
+flat in vec2 vExtra;
+flat in vec3 vLight;
+#ifdef PATTERNS
+in vec2 vUv;
+uniform sampler2DArray uPatterns;
+#endif
+#ifdef SPOT_LIGHTS
+const int kMaxSpots = 4;
+in highp vec3 vWorld;
+flat in vec3 vNormal;
 uniform int uSpotCount;
 uniform vec3 uSpotPosition[kMaxSpots];
 uniform vec3 uSpotDirection[kMaxSpots];
 uniform vec3 uSpotColor[kMaxSpots];
 uniform vec3 uSpotCone[kMaxSpots]; // cos outer, cos inner, range
+#endif
 out vec4 oColor;
 void main() {
-    vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
-    vec3 base = vColor.rgb * texture(uPatterns, vec3(vUv, vExtra.x)).rgb;
-    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    light += uSunColor * max(dot(n, -uSunDirection), 0.0);
+    vec3 base = vColor.rgb;
+#ifdef PATTERNS
+    base *= texture(uPatterns, vec3(vUv, vExtra.x)).rgb;
+#endif
+    vec3 light = vLight;
+#ifdef SPOT_LIGHTS
     for (int i = 0; i < kMaxSpots; ++i) {
         if (i >= uSpotCount) break;
         vec3 toLight = uSpotPosition[i] - vWorld;
@@ -64,11 +86,17 @@ void main() {
         float cone = smoothstep(uSpotCone[i].x, uSpotCone[i].y, dot(-l, uSpotDirection[i]));
         float reach = distance / uSpotCone[i].z;
         float falloff = clamp(1.0 - reach * reach, 0.0, 1.0);
-        light += uSpotColor[i] * max(dot(n, l), 0.0) * cone * falloff * falloff;
+        light += uSpotColor[i] * max(dot(vNormal, l), 0.0) * cone * falloff * falloff * vExtra.y;
     }
-    oColor = vec4(mix(base * light, base, vExtra.y), vColor.a);
+#endif
+    oColor = vec4(base * light, vColor.a);
 }
 )";
+
+inline std::string LitFragmentSource(bool patterns, bool spotLights) {
+    return std::string("#version 300 es\n") + (patterns ? "#define PATTERNS 1\n" : "") +
+           (spotLights ? "#define SPOT_LIGHTS 1\n" : "") + kLitFragmentBody;
+}
 
 // Flat sprites: the same instances on the plane mesh, unlit, alpha from the sprite image.
 inline const char* kSpriteVertex = R"(#version 300 es
