@@ -3,6 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/abstract/IUpgradeZone.h"
+#include "game/mining/shop/ShopController.h"
 #include "tests/game_carry/PlayerRig.h"
 
 using namespace carry_test;
@@ -181,4 +182,43 @@ TEST_F(PlayerFixture, WalksWithTheStickAndKeepsItsFacingWithoutDirection) {
     rig.rigidbody->SetVelocity({3.f, 0.f, 0.f});
     w.Frames(5);
     EXPECT_NEAR(glm::length(player.GetTransform().Position() - rest), 0.f, 1e-3f) << "a released player rests";
+}
+
+// Mining mode: every carried item goes at once, without a flight, into the first registered
+// zone of its race, and is counted there.
+TEST(PlayerMining, ActivatingPutsTheCarriedItemsIntoTheirZones) {
+    CarryTestWorld w;
+    auto& shop = w.Add<Kestrova::ShopController>("ShopController");
+    shop.Setup();
+    PlayerRig rig(w);
+    Kestrova::ResourcesZone& ores = rig.Zone("Ores", {8.f, 0.f, 0.f}, true, true);
+    Kestrova::ResourcesZone& gems = rig.Zone("Gems", {-8.f, 0.f, 0.f}, true, true, ResourceRaceType::Gem);
+    for (ResourceType type : {ResourceType::Copper, ResourceType::Ruby, ResourceType::Silver}) {
+        Kestrova::Resource* item = w.Take(type, ResourceGradeType::Ore);
+        rig.stack->AcceptResource(*item);
+    }
+    rig.player->ActivateMining();
+    EXPECT_TRUE(rig.player->IsMining());
+    EXPECT_TRUE(rig.stack->IsEmpty());
+    EXPECT_EQ(ores.GetResourcesAmount(), 2);
+    EXPECT_EQ(gems.GetResourcesAmount(), 1);
+    EXPECT_EQ(ores.SavedContents()->size(), 2u);
+    for (const Kestrova::Resource* item : ores.Contents()) EXPECT_FALSE(item->IsInFlight());
+    rig.player->DeactivateMining();
+    EXPECT_FALSE(rig.player->IsMining());
+}
+
+// A scripted walk heads for the mean of the points reached so far.
+TEST_F(PlayerFixture, ForceMoveHeadsForTheMeanOfThePointsReached) {
+    std::vector<engine::Transform*> points;
+    for (engine::Vec3 at : {engine::Vec3(2.f, 0.9f, 0.f), engine::Vec3(2.f, 0.9f, 4.f), engine::Vec3(-4.f, 0.9f, 2.f)}) {
+        engine::GameObject& point = w.world.GetScene().CreateObject("Point");
+        point.GetTransform().SetPosition(at);
+        points.push_back(&point.GetTransform());
+    }
+    engine::Task<> walk = player.ForceMove(points);
+    for (int i = 0; i < 400 && !walk.IsCompleted(); ++i) w.Frames(1);
+    ASSERT_TRUE(walk.IsCompleted());
+    const engine::Vec3 centroid = (points[0]->Position() + points[1]->Position() + points[2]->Position()) / 3.f;
+    EXPECT_LT(glm::length(player.GetTransform().Position() - centroid), 0.1f);
 }
