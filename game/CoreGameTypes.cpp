@@ -1,5 +1,6 @@
 #include "game/CoreGameTypes.h"
 
+#include "engine/anim/StateBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/Level.h"
 #include "game/configs/AudioConfig.h"
@@ -29,6 +30,7 @@
 #include "game/managers/Vfx.h"
 #include "game/managers/VfxsManager.h"
 #include "game/tools/FPSCounter.h"
+#include "game/tools/RandomizerAnimatorBehaviour.h"
 
 namespace Kestrova {
 
@@ -44,6 +46,7 @@ void RegisterCoreGameTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<VfxsManager>("VfxsManager");
     registry.RegisterComponent<Vfx>("Vfx");
     registry.RegisterComponent<FPSCounter>("FPSCounter");
+    engine::StateBehaviourRegistry::Global().Register<Venkarro::RandomizerAnimatorBehaviour>("RandomizerAnimatorBehaviour");
 
     registry.RegisterAsset<AudioConfig>("AudioConfig");
     registry.RegisterAsset<VibrationsConfig>("VibrationsConfig");

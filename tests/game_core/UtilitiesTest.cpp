@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/StateBehaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/CoreGameTypes.h"
+#include "game/tools/RandomizerAnimatorBehaviour.h"
 #include "engine/core/World.h"
 #include "game/tools/FPSCounter.h"
 #include "game/tools/extensions/IntExtensions.h"
@@ -73,4 +81,30 @@ TEST(FPSCounter, ColourByFrameRate) {
     EXPECT_EQ(counter.ColorForFps(60), engine::Vec4(0, 1, 0, 1));
     EXPECT_EQ(counter.ColorForFps(144), engine::Vec4(1, 1, 1, 1));
     EXPECT_EQ(counter.ColorForFps(10), engine::Vec4(1, 0, 0, 1));
+}
+
+TEST(RandomizerAnimatorBehaviour, PicksAVariantInRangeOnEachEntry) {
+    Kestrova::RegisterCoreGameTypes(engine::TypeRegistry::Global());
+    EXPECT_NE(engine::StateBehaviourRegistry::Global().Create("RandomizerAnimatorBehaviour"), nullptr);
+    engine::World world;
+    world.GetRandom().SetSeed(7);
+    auto& animator = world.GetScene().CreateObject("Miner").AddComponent<engine::Animator>();
+    animator.SetController(engine::AnimatorController::FromText(
+        R"({"name":"Miner","parameters":[{"name":"Variant","type":"int"}],"layers":[{"name":"Base","states":[{"name":"Idle"}]}]})", "miner"));
+    Venkarro::RandomizerAnimatorBehaviour randomizer;
+    randomizer.parameterName = "Variant";
+    const engine::AnimatorState state{};
+
+    randomizer.animationsAmount = 1;
+    animator.SetInteger("Variant", 5);
+    randomizer.OnStateEnter(animator, 0, state);
+    EXPECT_EQ(animator.GetInteger("Variant"), 0);
+
+    randomizer.animationsAmount = 3;
+    std::set<int> seen;
+    for (int i = 0; i < 60; ++i) {
+        randomizer.OnStateEnter(animator, 0, state);
+        seen.insert(animator.GetInteger("Variant"));
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
 }
