@@ -24,10 +24,32 @@ Vec4 Merge(Vec4 current, const Vec4& value, std::uint8_t mask) {
     return current;
 }
 
-Quat Blend(const Quat& a, const Quat& b, float e) {
-    if (e == 0.f) return a;
-    if (e == 1.f) return b;
-    return glm::slerp(a, b, e); // unclamped, so Back and Elastic eases overshoot rotations too
+// The short way from `from` to `to` (slerp), with the arc between them worked out once.
+struct Arc {
+    Quat to;          // `to`, or its negation when that is nearer
+    float angle = 0.f; // 0: too close to tell apart, blend straight
+    float inverseSin = 0.f;
+};
+
+Arc ArcBetween(const Quat& from, const Quat& to) {
+    Arc arc{to};
+    float cosine = glm::dot(from, to);
+    if (cosine < 0.f) {
+        arc.to = -to;
+        cosine = -cosine;
+    }
+    if (cosine < 1.f - 1e-6f) {
+        arc.angle = std::acos(cosine);
+        arc.inverseSin = 1.f / std::sin(arc.angle);
+    }
+    return arc;
+}
+
+// Unclamped, so Back and Elastic eases overshoot rotations too.
+Quat Blend(const Quat& from, const Quat& to, float angle, float inverseSin, float e) {
+    if (e == 0.f) return from;
+    if (angle == 0.f) return from * (1.f - e) + to * e; // the transform normalises it
+    return (from * std::sin((1.f - e) * angle) + to * std::sin(e * angle)) * inverseSin;
 }
 
 bool IsRotationKind(TweenKind kind) { return kind == TweenKind::Rotation || kind == TweenKind::LocalRotation; }
@@ -81,8 +103,19 @@ void TweenNode::CaptureStart() {
         if (IsRotationKind(kind)) qTo = qFrom * qTo;
         else to = from + to;
     }
-    if ((kind == TweenKind::Euler || kind == TweenKind::LocalEuler) && rotateMode == RotateMode::Fast)
-        qTo = math::FromEuler(Vec3(to));
+    const bool fastEuler = (kind == TweenKind::Euler || kind == TweenKind::LocalEuler) && rotateMode == RotateMode::Fast;
+    if (fastEuler) qTo = math::FromEuler(Vec3(to));
+    if (IsRotationKind(kind) || fastEuler) {
+        const Arc arc = ArcBetween(qFrom, qTo);
+        qArcEnd = arc.to;
+        arcAngle = arc.angle;
+        arcInverseSin = arc.inverseSin;
+    }
+}
+
+Quat TweenNode::BlendRotation(float e) const {
+    if (e == 1.f) return qTo;
+    return Blend(qFrom, qArcEnd, arcAngle, arcInverseSin, e);
 }
 
 void TweenNode::ApplyProgress(float e) {
@@ -113,11 +146,11 @@ void TweenNode::ApplyProgress(float e) {
         else t->SetLocalPosition(Vec3(v));
         break;
     }
-    case TweenKind::Rotation: t->SetRotation(Blend(qFrom, qTo, e)); break;
-    case TweenKind::LocalRotation: t->SetLocalRotation(Blend(qFrom, qTo, e)); break;
+    case TweenKind::Rotation: t->SetRotation(BlendRotation(e)); break;
+    case TweenKind::LocalRotation: t->SetLocalRotation(BlendRotation(e)); break;
     case TweenKind::Euler:
     case TweenKind::LocalEuler: {
-        const Quat q = rotateMode == RotateMode::Fast ? Blend(qFrom, qTo, e) : math::FromEuler(Vec3(Lerp(from, to, e)));
+        const Quat q = rotateMode == RotateMode::Fast ? BlendRotation(e) : math::FromEuler(Vec3(Lerp(from, to, e)));
         if (kind == TweenKind::Euler) t->SetRotation(q);
         else t->SetLocalRotation(q);
         break;

@@ -85,6 +85,9 @@ struct alignas(64) TweenNode {
     Vec4 to{0.f};
     Quat qFrom{1.f, 0.f, 0.f, 0.f};
     Quat qTo{1.f, 0.f, 0.f, 0.f};
+    Quat qArcEnd{1.f, 0.f, 0.f, 0.f}; // qTo on qFrom's side, and the arc between them
+    float arcAngle = 0.f;
+    float arcInverseSin = 0.f;
     std::uint8_t mask = 0xF; // components (x, y, z, w) that the tween drives
     bool keepOthers = false; // read the current value each step and change only `mask`
     float jumpPower = 0.f;
@@ -108,6 +111,8 @@ struct alignas(64) TweenNode {
     // The start value (read when the tween starts) and the value at eased progress `e`.
     void CaptureStart();
     void ApplyProgress(float e);
+    // The rotation at eased progress `e`, the short way from qFrom to qTo.
+    Quat BlendRotation(float e) const;
 
     bool Alive() const { return targetLife.Alive() && link.Alive(); }
     bool Infinite() const { return loops < 0; }
