@@ -18,4 +18,5 @@ run_ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 scripts/setup.sh --sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
   run_ctest --test-dir build/sanitize --output-on-failure -j "$jobs"

@@ -7,8 +7,10 @@
 
 namespace render::testing {
 
-std::unique_ptr<SdlGlWindow> GlTest::window_;
-std::unique_ptr<Renderer> GlTest::renderer_;
+// Kept to the end of the process on purpose: closing the window unloads the GL driver, and
+// the leak checker would then count the driver's own leftovers as ours.
+std::unique_ptr<SdlGlWindow>& GlTest::window_ = *new std::unique_ptr<SdlGlWindow>;
+std::unique_ptr<Renderer>& GlTest::renderer_ = *new std::unique_ptr<Renderer>;
 std::string GlTest::skipReason_;
 
 Rgb PixelAt(const ImageRgba& image, int x, int y) {

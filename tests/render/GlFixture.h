@@ -40,8 +40,8 @@ protected:
     static SdlGlWindow& GetWindow() { return *window_; }
 
 private:
-    static std::unique_ptr<SdlGlWindow> window_;
-    static std::unique_ptr<Renderer> renderer_;
+    static std::unique_ptr<SdlGlWindow>& window_;
+    static std::unique_ptr<Renderer>& renderer_;
     static std::string skipReason_;
 };
 
