@@ -34,7 +34,9 @@ void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     mat3 m = mat3(model);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vec3 n = normalize(cofactor * aNormal) * sign(dot(m[0], cofactor[0]));
+    vec3 c = cofactor * aNormal * (dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0); // mirrored: turn it back
+    // A shape scaled flat (tweens grow things from nothing) still gets a usable normal.
+    vec3 n = dot(c, c) > 1e-20 ? normalize(c) : vec3(0.0, 1.0, 0.0);
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, -uSunDirection), 0.0);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;

@@ -192,3 +192,28 @@ TEST_F(RendererTest, ACharacterPoseMovesItsLimbs) {
 
 } // namespace
 } // namespace render::testing
+
+namespace render::testing {
+namespace {
+
+TEST_F(RendererTest, FacesAreLitAlikeUnderAnyScaleEvenAFlatOne) {
+    // The top of a box faces the sun the same way however the box is stretched.
+    const Camera camera = Camera::LookAt({0.f, 8.f, -0.5f}, {0.f, 0.f, 0.f});
+    const auto topColour = [&](Vec3 scale) {
+        DrawList list;
+        list.clearColor = {0.f, 0.f, 0.f, 1.f};
+        list.AddShape(Shape::Box, At({0.f, 0.f, 0.f}, scale), kGreen);
+        return PixelAt(Draw(list, camera), camera.WorldToScreen({0.f, std::max(scale.y, 0.f) * 0.5f, 0.f}, glm::vec2(kSize)));
+    };
+    const Rgb unit = topColour({2.f, 1.f, 2.f});
+    EXPECT_TRUE(IsMostly(unit, 'g'));
+    for (Vec3 scale : {Vec3(4.f, 0.2f, 1.f), Vec3(2.f, 0.f, 2.f)}) {
+        SCOPED_TRACE(scale.y);
+        const Rgb c = topColour(scale);
+        EXPECT_NEAR(c.g, unit.g, 3);
+        EXPECT_NEAR(c.r, unit.r, 3);
+    }
+}
+
+} // namespace
+} // namespace render::testing
