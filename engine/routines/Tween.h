@@ -7,6 +7,7 @@
 //   co_await seq;                    // in a routine or task: resumes when it completes or is killed
 //   seq.Kill();                      // no callbacks
 //   seq.Kill(true);                  // jump to the end: the remaining callbacks run, then OnComplete
+//                                    // (an endless one: to the end of the loop it is in)
 //
 // A handle is a small value; copies name the same tween. Once the tween has ended (completed
 // or killed) every call on its handles does nothing and IsActive() is false. Configure a

@@ -182,7 +182,11 @@ TEST_F(TweenTest, LoopsRestartOrYoyoACountOfTimesOrForEver) {
         Frames(4, kStep);
         EXPECT_EQ(completions, c.completes ? 1 : 0) << c.loops << " loops";
         EXPECT_EQ(tween.IsActive(), !c.completes) << c.loops << " loops";
-        tween.Kill();
+        if (!c.completes) {
+            tween.Complete(); // an endless tween completes at the end of the loop it is in,
+            EXPECT_EQ(t.Position().x, 0.f); // here a backward one
+            EXPECT_EQ(completions, 1);
+        }
     }
 }
 
