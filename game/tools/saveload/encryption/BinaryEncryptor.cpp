@@ -46,26 +46,36 @@ constexpr std::array<signed char, 256> kHexValue = MakeHexTable();
 
 std::string BinaryEncryptor::Encode(const std::string& input) {
     static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(input.size() * 4);
-    const auto appendUnit = [&](std::uint16_t unit) {
+    // Every UTF-8 byte becomes at most four digits (a one-byte character one UTF-16 unit,
+    // a four-byte character two).
+    std::string out(input.size() * 4, '\0');
+    char* next = out.data();
+    const auto putUnit = [&](std::uint16_t unit) {
         const auto low = static_cast<unsigned>(unit & 0xFF);
         const auto high = static_cast<unsigned>(unit >> 8);
-        out += digits[low >> 4];
-        out += digits[low & 0xF];
-        out += digits[high >> 4];
-        out += digits[high & 0xF];
+        next[0] = digits[low >> 4];
+        next[1] = digits[low & 0xF];
+        next[2] = digits[high >> 4];
+        next[3] = digits[high & 0xF];
+        next += 4;
     };
     for (std::size_t i = 0; i < input.size();) {
+        const auto byte = static_cast<unsigned char>(input[i]);
+        if (byte < 0x80) { // the JSON text is almost all ASCII
+            putUnit(byte);
+            ++i;
+            continue;
+        }
         const char32_t cp = NextCodePoint(input, i);
         if (cp < 0x10000) {
-            appendUnit(static_cast<std::uint16_t>(cp));
+            putUnit(static_cast<std::uint16_t>(cp));
         } else {
             const char32_t v = cp - 0x10000;
-            appendUnit(static_cast<std::uint16_t>(0xD800 + (v >> 10)));
-            appendUnit(static_cast<std::uint16_t>(0xDC00 + (v & 0x3FF)));
+            putUnit(static_cast<std::uint16_t>(0xD800 + (v >> 10)));
+            putUnit(static_cast<std::uint16_t>(0xDC00 + (v & 0x3FF)));
         }
     }
+    out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }
 
