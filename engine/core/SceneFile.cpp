@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -38,12 +39,16 @@ public:
     void SetTargetRoot(GameObject& root) { target_ = &root; }
 
     std::string PathOf(const GameObject& object) override {
-        std::string path;
+        std::vector<int> siblingIndices; // from the object up to the root
         for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
-            if (t == &root_.GetTransform()) return "." + path;
-            path = "/" + std::to_string(t->GetSiblingIndex()) + path;
+            if (t == &root_.GetTransform()) {
+                std::string path = ".";
+                for (auto it = siblingIndices.rbegin(); it != siblingIndices.rend(); ++it) path.append("/").append(std::to_string(*it));
+                return path;
+            }
+            siblingIndices.push_back(t->GetSiblingIndex());
         }
-        return "@" + std::to_string(object.GetInstanceID());
+        return std::string("@").append(std::to_string(object.GetInstanceID()));
     }
     std::string ComponentKey(const Component& component) override {
         const auto& list = component.GetGameObject().Components();
