@@ -57,13 +57,15 @@ GlTexture MakeTextureArray(const std::vector<ImageRgba>& layers, GLenum wrap) {
 
 Vec3 LightColor(const Vec3& color, float intensity) { return color * intensity; }
 
+int SpotLightCount(const DrawList& list) { return std::min(static_cast<int>(list.spotLights.size()), kMaxSpotLights); }
+
 } // namespace
 
 Renderer::Renderer() {
-    for (const bool spotLights : {false, true})
+    for (int spots = 0; spots <= kMaxSpotLights; ++spots)
         for (const bool textured : {false, true})
-            litPrograms_[(spotLights ? 2u : 0u) + (textured ? 1u : 0u)] = std::make_unique<ShaderProgram>(
-                "lit", shaders::kLitVertex, shaders::LitFragmentSource(textured, spotLights).c_str());
+            litPrograms_[LitProgramIndex(textured, spots)] = std::make_unique<ShaderProgram>(
+                "lit", shaders::kLitVertex, shaders::LitFragmentSource(textured, spots).c_str());
     spriteProgram_ = std::make_unique<ShaderProgram>("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment);
     textProgram_ = std::make_unique<ShaderProgram>("text", shaders::kTextVertex, shaders::kTextFragment);
 
@@ -195,7 +197,7 @@ void Renderer::SetLightUniforms(const ShaderProgram& p, const DrawList& list) {
     glUniform3fv(p.Uniform("uSunDirection"), 1, &sunDirection.x);
     glUniform3fv(p.Uniform("uSunColor"), 1, &sunColor.x);
 
-    const int count = std::min(static_cast<int>(list.spotLights.size()), kMaxSpotLights);
+    const int count = SpotLightCount(list);
     std::array<Vec3, kMaxSpotLights> position{}, direction{}, color{}, cone{};
     for (int i = 0; i < count; ++i) {
         const SpotLight& s = list.spotLights[static_cast<std::size_t>(i)];
@@ -206,11 +208,11 @@ void Renderer::SetLightUniforms(const ShaderProgram& p, const DrawList& list) {
         // A soft rim: full light inside 80% of the half-angle.
         cone[i] = {std::cos(half), std::cos(half * 0.8f), std::max(s.range, 0.01f)};
     }
-    glUniform1i(p.Uniform("uSpotCount"), count);
-    glUniform3fv(p.Uniform("uSpotPosition"), kMaxSpotLights, &position[0].x);
-    glUniform3fv(p.Uniform("uSpotDirection"), kMaxSpotLights, &direction[0].x);
-    glUniform3fv(p.Uniform("uSpotColor"), kMaxSpotLights, &color[0].x);
-    glUniform3fv(p.Uniform("uSpotCone"), kMaxSpotLights, &cone[0].x);
+    if (count == 0) return; // the program without spot lights has no such uniforms
+    glUniform3fv(p.Uniform("uSpotPosition"), count, &position[0].x);
+    glUniform3fv(p.Uniform("uSpotDirection"), count, &direction[0].x);
+    glUniform3fv(p.Uniform("uSpotColor"), count, &color[0].x);
+    glUniform3fv(p.Uniform("uSpotCone"), count, &cone[0].x);
 }
 
 void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, const Camera& camera) {
@@ -243,8 +245,8 @@ void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, cons
     }
 }
 
-const ShaderProgram& Renderer::LitProgram(bool textured, bool spotLights) const {
-    return *litPrograms_[(spotLights ? 2u : 0u) + (textured ? 1u : 0u)];
+std::size_t Renderer::LitProgramIndex(bool textured, int spotLights) {
+    return static_cast<std::size_t>(spotLights) * 2u + (textured ? 1u : 0u);
 }
 
 void Renderer::DrawMeshPass(const std::vector<const MeshDraw*>& draws, const DrawList& list, const Mat4& viewProjection) {
@@ -271,7 +273,7 @@ void Renderer::DrawMeshPass(const std::vector<const MeshDraw*>& draws, const Dra
     for (const bool textured : {false, true}) {
         const std::size_t first = textured ? kKinds : 0;
         if (start[first + kKinds] == start[first]) continue;
-        const ShaderProgram& program = LitProgram(textured, !list.spotLights.empty());
+        const ShaderProgram& program = *litPrograms_[LitProgramIndex(textured, SpotLightCount(list))];
         program.Use();
         glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
         glUniform1i(program.Uniform("uPatterns"), 0);

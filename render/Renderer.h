@@ -47,7 +47,7 @@ private:
 
     void DrawMeshes(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
     void DrawMeshPass(const std::vector<const MeshDraw*>& draws, const DrawList& list, const engine::Mat4& viewProjection);
-    const ShaderProgram& LitProgram(bool textured, bool spotLights) const;
+    static std::size_t LitProgramIndex(bool textured, int spotLights);
     void DrawSprites(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
     void DrawTexts(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
     void SetLightUniforms(const ShaderProgram& program, const DrawList& list);
@@ -57,8 +57,8 @@ private:
     std::array<GpuMesh, engine::kPrimitiveShapeCount> meshes_;
     GlBuffer instanceBuffer_;
     std::size_t instanceBufferBytes_ = 0;
-    // Plain and patterned surfaces, each without and with spot lights.
-    std::array<std::unique_ptr<ShaderProgram>, 4> litPrograms_;
+    // Plain and patterned surfaces, each for 0 .. kMaxSpotLights spot lights.
+    std::array<std::unique_ptr<ShaderProgram>, 2 * (kMaxSpotLights + 1)> litPrograms_;
     std::unique_ptr<ShaderProgram> spriteProgram_;
     std::unique_ptr<ShaderProgram> textProgram_;
     GlTexture patterns_;

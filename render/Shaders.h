@@ -49,9 +49,10 @@ void main() {
 }
 )";
 
-// Compiled in four variants: with PATTERNS for patterned surfaces and with SPOT_LIGHTS for
-// frames that have spot lights. A software renderer pays for a texture fetch or a light
-// loop on every pixel even where they change nothing, so plain frames skip them.
+// Compiled in variants: with PATTERNS for patterned surfaces and with SPOT_LIGHTS set to the
+// number of spot lights of the frame. A software renderer pays for a texture fetch or a
+// light loop on every pixel even where they change nothing, so each frame gets only what it
+// uses, and the light loop has a fixed length the compiler can unroll.
 inline const char* kLitFragmentBody = R"(
 precision highp float;
 precision mediump sampler2DArray;
@@ -62,15 +63,13 @@ flat in vec3 vLight;
 in vec2 vUv;
 uniform sampler2DArray uPatterns;
 #endif
-#ifdef SPOT_LIGHTS
-const int kMaxSpots = 4;
+#if SPOT_LIGHTS > 0
 in highp vec3 vWorld;
 flat in vec3 vNormal;
-uniform int uSpotCount;
-uniform vec3 uSpotPosition[kMaxSpots];
-uniform vec3 uSpotDirection[kMaxSpots];
-uniform vec3 uSpotColor[kMaxSpots];
-uniform vec3 uSpotCone[kMaxSpots]; // cos outer, cos inner, range
+uniform vec3 uSpotPosition[SPOT_LIGHTS];
+uniform vec3 uSpotDirection[SPOT_LIGHTS];
+uniform vec3 uSpotColor[SPOT_LIGHTS];
+uniform vec3 uSpotCone[SPOT_LIGHTS]; // cos outer, cos inner, range
 #endif
 out vec4 oColor;
 void main() {
@@ -79,9 +78,8 @@ void main() {
     base *= texture(uPatterns, vec3(vUv, vExtra.x)).rgb;
 #endif
     vec3 light = vLight;
-#ifdef SPOT_LIGHTS
-    for (int i = 0; i < kMaxSpots; ++i) {
-        if (i >= uSpotCount) break;
+#if SPOT_LIGHTS > 0
+    for (int i = 0; i < SPOT_LIGHTS; ++i) {
         vec3 toLight = uSpotPosition[i] - vWorld;
         float distance = length(toLight);
         vec3 l = toLight / max(distance, 1e-4);
@@ -95,9 +93,9 @@ void main() {
 }
 )";
 
-inline std::string LitFragmentSource(bool patterns, bool spotLights) {
-    return std::string("#version 300 es\n") + (patterns ? "#define PATTERNS 1\n" : "") +
-           (spotLights ? "#define SPOT_LIGHTS 1\n" : "") + kLitFragmentBody;
+inline std::string LitFragmentSource(bool patterns, int spotLights) {
+    return std::string("#version 300 es\n") + (patterns ? "#define PATTERNS 1\n" : "") + "#define SPOT_LIGHTS " +
+           std::to_string(spotLights) + "\n" + kLitFragmentBody;
 }
 
 // Flat sprites: the same instances on the plane mesh, unlit, alpha from the sprite image.
