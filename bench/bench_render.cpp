@@ -1,6 +1,8 @@
 // Drawing cost of the GLES 3.0 renderer at 1280 x 720 into an offscreen target: an empty
-// frame against 2,000 shapes, and collecting 2,000 renderers from a scene. Each measured
-// frame ends with glFinish, so the (software or hardware) GPU's work is in the time.
+// frame against 2,000 shapes (a quarter of them characters, so 3,501 primitives), with and
+// without the miner's spot light, and collecting 2,000 renderers from a scene. Each measured
+// frame ends with glFinish, so the (software or hardware) GPU's work is in the time; the
+// label names the GL renderer (llvmpipe is Mesa's software one).
 // Needs a display (or SDL's offscreen driver); without one the benchmarks skip.
 #if defined(KESTROVA_WINDOWED)
 #include <benchmark/benchmark.h>
@@ -94,6 +96,14 @@ void BM_Render2000Shapes(benchmark::State& state) {
     DrawFrames(state, list);
 }
 BENCHMARK(BM_Render2000Shapes)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_Render2000ShapesUnderASpotLight(benchmark::State& state) {
+    render::DrawList list;
+    FillYard(list, 2000);
+    list.AddSpotLight({.position = {0.f, 4.f, 0.f}, .direction = {0.f, -1.f, 0.2f}, .range = 10.f});
+    DrawFrames(state, list);
+}
+BENCHMARK(BM_Render2000ShapesUnderASpotLight)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The CPU side: walking a scene of 2,000 mesh renderers into a draw list.
 void BM_Collect2000Renderers(benchmark::State& state) {

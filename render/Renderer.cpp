@@ -57,6 +57,43 @@ GlTexture MakeTextureArray(const std::vector<ImageRgba>& layers, GLenum wrap) {
 
 Vec3 LightColor(const Vec3& color, float intensity) { return color * intensity; }
 
+// Radius of the sphere about its centre that holds each primitive at its natural size.
+constexpr std::array<float, engine::kPrimitiveShapeCount> kPrimitiveRadius{
+    0.867f, // Box: half the diagonal of the unit cube
+    0.5f,   // Sphere
+    0.708f, // Cylinder
+    1.f,    // Capsule
+    0.708f, // Cone
+    0.708f, // Plane
+};
+
+// The view volume as six planes (inside: dot(plane, point) >= 0), from the view-projection.
+struct Frustum {
+    std::array<Vec4, 6> planes;
+
+    explicit Frustum(const Mat4& m) {
+        const Vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+        const Vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+        const Vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+        const Vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+        planes = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+        for (Vec4& p : planes) p /= glm::length(Vec3(p));
+    }
+
+    // False only when the sphere lies wholly outside one plane.
+    bool MayShow(const Vec3& centre, float radius) const {
+        for (const Vec4& p : planes)
+            if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
+        return true;
+    }
+};
+
+// Whether a primitive drawn with this model matrix may be in view (bounding sphere test).
+bool MayShow(const Frustum& frustum, const MeshDraw& d) {
+    const float scale = std::max({glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])), glm::length(Vec3(d.model[2]))});
+    return frustum.MayShow(Vec3(d.model[3]), kPrimitiveRadius[static_cast<std::size_t>(d.primitive)] * scale);
+}
+
 int SpotLightCount(const DrawList& list) { return std::min(static_cast<int>(list.spotLights.size()), kMaxSpotLights); }
 
 } // namespace
@@ -218,7 +255,15 @@ void Renderer::SetLightUniforms(const ShaderProgram& p, const DrawList& list) {
 void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, const Camera& camera) {
     opaque_.clear();
     transparent_.clear();
-    for (const MeshDraw& draw : list.meshes) (draw.color.w < 0.999f ? transparent_ : opaque_).push_back(&draw);
+    // Shapes out of view would still cost a software renderer their vertices.
+    const Frustum frustum(viewProjection);
+    for (const MeshDraw& draw : list.meshes) {
+        if (!MayShow(frustum, draw)) {
+            ++stats_.culledInstances;
+            continue;
+        }
+        (draw.color.w < 0.999f ? transparent_ : opaque_).push_back(&draw);
+    }
     if (opaque_.empty() && transparent_.empty()) return;
 
     glActiveTexture(GL_TEXTURE0);

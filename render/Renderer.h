@@ -18,6 +18,7 @@ class FontAtlas;
 struct RenderStats {
     int drawCalls = 0;
     int meshInstances = 0;
+    int culledInstances = 0; // meshes left out as wholly outside the view
     int sprites = 0;
     int glyphs = 0;
 };

@@ -167,8 +167,31 @@ TEST_F(RendererTest, ThousandsOfShapesGoInAFewInstancedDrawCalls) {
         list.AddShape(static_cast<Shape>(i % engine::kPrimitiveShapeCount),
                       At({static_cast<float>(i % 50) - 25.f, 0.f, static_cast<float>(i / 50)}), kGreen);
     Draw(list, DefaultCamera());
-    EXPECT_EQ(GetRenderer().LastFrameStats().meshInstances, 2000);
-    EXPECT_LE(GetRenderer().LastFrameStats().drawCalls, engine::kPrimitiveShapeCount);
+    const RenderStats& stats = GetRenderer().LastFrameStats();
+    EXPECT_EQ(stats.meshInstances + stats.culledInstances, 2000);
+    EXPECT_GT(stats.meshInstances, 200);
+    EXPECT_LE(stats.drawCalls, engine::kPrimitiveShapeCount);
+}
+
+TEST_F(RendererTest, OnlyShapesWhollyOutOfViewAreLeftOut) {
+    // The default camera looks at the origin from -Z; its view is about 9 units wide there.
+    const struct {
+        Vec3 position;
+        Vec3 scale;
+        bool drawn;
+    } cases[] = {
+        {{0.f, 0.f, 0.f}, Vec3(1.f), true},
+        {{0.f, 0.f, -12.f}, Vec3(1.f), false},   // behind the camera
+        {{30.f, 0.f, 0.f}, Vec3(1.f), false},    // far to the side
+        {{30.f, 0.f, 0.f}, Vec3(60.f, 1.f, 1.f), true}, // reaching into view from there
+        {{0.f, 0.f, 500.f}, Vec3(1.f), false},   // past the far plane
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        list.AddShape(Shape::Box, At(c.position, c.scale), kGreen);
+        Draw(list, DefaultCamera());
+        EXPECT_EQ(GetRenderer().LastFrameStats().meshInstances, c.drawn ? 1 : 0) << c.position.x << " " << c.position.z;
+    }
 }
 
 TEST_F(RendererTest, ACharacterPoseMovesItsLimbs) {
