@@ -11,7 +11,17 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kRoundSegments = 10;
+
+// How finely round shapes are cut, per level of detail.
+struct Tessellation {
+    int segments;    // around the axis
+    int sphereRings; // pole to pole
+    int capRings;    // per half sphere of a capsule
+};
+
+Tessellation TessellationFor(MeshDetail detail) {
+    return detail == MeshDetail::Full ? Tessellation{10, 6, 3} : Tessellation{6, 4, 2};
+}
 
 class Builder {
 public:
@@ -85,16 +95,16 @@ MeshData Box() {
 Vec3 Ring(float angle, float radius, float y) { return {radius * std::cos(angle), y, radius * std::sin(angle)}; }
 
 // Rings of latitude from bottom to top joined by quads; `ringY` and `ringRadius` per ring.
-void Lathe(Builder& b, const std::vector<float>& ringY, const std::vector<float>& ringRadius, float vScale) {
+void Lathe(Builder& b, const std::vector<float>& ringY, const std::vector<float>& ringRadius, float vScale, int segments) {
     std::vector<std::uint16_t> previous;
     for (std::size_t r = 0; r < ringY.size(); ++r) {
         std::vector<std::uint16_t> ring;
-        for (int s = 0; s <= kRoundSegments; ++s) {
-            const float u = static_cast<float>(s) / kRoundSegments;
+        for (int s = 0; s <= segments; ++s) {
+            const float u = static_cast<float>(s) / static_cast<float>(segments);
             ring.push_back(b.Add(Ring(u * 2.f * kPi, ringRadius[r], ringY[r]), {u, (ringY[r] + 0.5f * vScale) / vScale}));
         }
         if (!previous.empty())
-            for (int s = 0; s < kRoundSegments; ++s) {
+            for (int s = 0; s < segments; ++s) {
                 const bool bottomIsPoint = ringRadius[r - 1] == 0.f;
                 const bool topIsPoint = ringRadius[r] == 0.f;
                 if (bottomIsPoint) b.Triangle(previous[s], ring[s + 1], ring[s]);
@@ -105,59 +115,58 @@ void Lathe(Builder& b, const std::vector<float>& ringY, const std::vector<float>
     }
 }
 
-void Cap(Builder& b, float y, float radius) {
+void Cap(Builder& b, float y, float radius, int segments) {
     const auto centre = b.Add({0.f, y, 0.f}, {0.5f, 0.5f});
     std::vector<std::uint16_t> rim;
-    for (int s = 0; s <= kRoundSegments; ++s) {
-        const float a = static_cast<float>(s) / kRoundSegments * 2.f * kPi;
+    for (int s = 0; s <= segments; ++s) {
+        const float a = static_cast<float>(s) / static_cast<float>(segments) * 2.f * kPi;
         rim.push_back(b.Add(Ring(a, radius, y), {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}));
     }
-    for (int s = 0; s < kRoundSegments; ++s) b.Triangle(centre, rim[s], rim[s + 1]);
+    for (int s = 0; s < segments; ++s) b.Triangle(centre, rim[s], rim[s + 1]);
 }
 
-MeshData Sphere() {
+MeshData Sphere(const Tessellation& t) {
     Builder b;
-    constexpr int kRings = 6;
     std::vector<float> ys, rs;
-    for (int r = 0; r <= kRings; ++r) {
-        const float lat = -kPi / 2.f + kPi * static_cast<float>(r) / kRings;
+    for (int r = 0; r <= t.sphereRings; ++r) {
+        const float lat = -kPi / 2.f + kPi * static_cast<float>(r) / static_cast<float>(t.sphereRings);
         ys.push_back(0.5f * std::sin(lat));
-        rs.push_back(r == 0 || r == kRings ? 0.f : 0.5f * std::cos(lat));
+        rs.push_back(r == 0 || r == t.sphereRings ? 0.f : 0.5f * std::cos(lat));
     }
-    Lathe(b, ys, rs, 1.f);
+    Lathe(b, ys, rs, 1.f, t.segments);
     return b.Finish(Vec3(0.f));
 }
 
-MeshData Cylinder() {
+MeshData Cylinder(const Tessellation& t) {
     Builder b;
-    Lathe(b, {-0.5f, 0.5f}, {0.5f, 0.5f}, 1.f);
-    Cap(b, -0.5f, 0.5f);
-    Cap(b, 0.5f, 0.5f);
+    Lathe(b, {-0.5f, 0.5f}, {0.5f, 0.5f}, 1.f, t.segments);
+    Cap(b, -0.5f, 0.5f, t.segments);
+    Cap(b, 0.5f, 0.5f, t.segments);
     return b.Finish(Vec3(0.f));
 }
 
-MeshData Capsule() {
+MeshData Capsule(const Tessellation& t) {
     Builder b;
-    constexpr int kCapRings = 3;
+    const auto rings = static_cast<float>(t.capRings);
     std::vector<float> ys, rs;
-    for (int r = 0; r <= kCapRings; ++r) { // lower half sphere, from the pole up
-        const float lat = -kPi / 2.f + kPi / 2.f * static_cast<float>(r) / kCapRings;
+    for (int r = 0; r <= t.capRings; ++r) { // lower half sphere, from the pole up
+        const float lat = -kPi / 2.f + kPi / 2.f * static_cast<float>(r) / rings;
         ys.push_back(-0.5f + 0.5f * std::sin(lat));
         rs.push_back(r == 0 ? 0.f : 0.5f * std::cos(lat));
     }
-    for (int r = 0; r <= kCapRings; ++r) { // upper half sphere, from the equator to the pole
-        const float lat = kPi / 2.f * static_cast<float>(r) / kCapRings;
+    for (int r = 0; r <= t.capRings; ++r) { // upper half sphere, from the equator to the pole
+        const float lat = kPi / 2.f * static_cast<float>(r) / rings;
         ys.push_back(0.5f + 0.5f * std::sin(lat));
-        rs.push_back(r == kCapRings ? 0.f : 0.5f * std::cos(lat));
+        rs.push_back(r == t.capRings ? 0.f : 0.5f * std::cos(lat));
     }
-    Lathe(b, ys, rs, 2.f);
+    Lathe(b, ys, rs, 2.f, t.segments);
     return b.Finish(Vec3(0.f));
 }
 
-MeshData Cone() {
+MeshData Cone(const Tessellation& t) {
     Builder b;
-    Lathe(b, {-0.5f, 0.5f}, {0.5f, 0.f}, 1.f);
-    Cap(b, -0.5f, 0.5f);
+    Lathe(b, {-0.5f, 0.5f}, {0.5f, 0.f}, 1.f, t.segments);
+    Cap(b, -0.5f, 0.5f, t.segments);
     return b.Finish(Vec3(0.f, -0.25f, 0.f));
 }
 
@@ -173,13 +182,14 @@ MeshData Plane() {
 
 } // namespace
 
-MeshData BuildPrimitiveMesh(engine::Shape primitive) {
+MeshData BuildPrimitiveMesh(engine::Shape primitive, MeshDetail detail) {
+    const Tessellation t = TessellationFor(detail);
     switch (primitive) {
     case engine::Shape::Box: return Box();
-    case engine::Shape::Sphere: return Sphere();
-    case engine::Shape::Cylinder: return Cylinder();
-    case engine::Shape::Capsule: return Capsule();
-    case engine::Shape::Cone: return Cone();
+    case engine::Shape::Sphere: return Sphere(t);
+    case engine::Shape::Cylinder: return Cylinder(t);
+    case engine::Shape::Capsule: return Capsule(t);
+    case engine::Shape::Cone: return Cone(t);
     case engine::Shape::Plane: return Plane();
     default: break;
     }

@@ -20,7 +20,12 @@ struct MeshData {
     std::vector<std::uint16_t> indices; // triangles, counter-clockwise seen from outside
 };
 
+// Round shapes come in two cuts: the full one, and a coarse one for shapes that are small on
+// screen (a software renderer's cost follows the number of triangles).
+enum class MeshDetail { Full, Coarse };
+inline constexpr int kMeshDetailCount = 2;
+
 // The mesh of a primitive (Box .. Plane) at its natural size (see engine/visual/Shape.h).
-MeshData BuildPrimitiveMesh(engine::Shape primitive);
+MeshData BuildPrimitiveMesh(engine::Shape primitive, MeshDetail detail = MeshDetail::Full);
 
 } // namespace render

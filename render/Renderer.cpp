@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include <imgui.h>
@@ -88,11 +89,35 @@ struct Frustum {
     }
 };
 
-// Whether a primitive drawn with this model matrix may be in view (bounding sphere test).
-bool MayShow(const Frustum& frustum, const MeshDraw& d) {
-    const float scale = std::max({glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])), glm::length(Vec3(d.model[2]))});
-    return frustum.MayShow(Vec3(d.model[3]), kPrimitiveRadius[static_cast<std::size_t>(d.primitive)] * scale);
-}
+// Round shapes whose bounding sphere is smaller than this on screen get the coarse mesh.
+constexpr float kCoarseBelowPixels = 16.f;
+
+// What a frame's camera makes of a primitive: left out, or drawn at a level of detail.
+class ViewClassifier {
+public:
+    ViewClassifier(const Mat4& viewProjection, const Camera& camera, glm::ivec2 viewport)
+        : frustum_(viewProjection),
+          eye_(camera.position),
+          forward_(camera.Forward()),
+          focalPixels_(static_cast<float>(viewport.y) / (2.f * std::tan(glm::radians(camera.verticalFovDegrees) * 0.5f))) {}
+
+    std::optional<MeshDetail> Classify(const MeshDraw& d) const {
+        const Vec3 centre(d.model[3]);
+        const float scale =
+            std::max({glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])), glm::length(Vec3(d.model[2]))});
+        const float radius = kPrimitiveRadius[static_cast<std::size_t>(d.primitive)] * scale;
+        if (!frustum_.MayShow(centre, radius)) return std::nullopt;
+        const float depth = glm::dot(centre - eye_, forward_);
+        const bool small = depth > radius && radius * focalPixels_ < kCoarseBelowPixels * depth;
+        return small ? MeshDetail::Coarse : MeshDetail::Full;
+    }
+
+private:
+    Frustum frustum_;
+    Vec3 eye_;
+    Vec3 forward_;
+    float focalPixels_;
+};
 
 int SpotLightCount(const DrawList& list) { return std::min(static_cast<int>(list.spotLights.size()), kMaxSpotLights); }
 
@@ -107,9 +132,10 @@ Renderer::Renderer() {
     textProgram_ = std::make_unique<ShaderProgram>("text", shaders::kTextVertex, shaders::kTextFragment);
 
     instanceBuffer_ = MakeBuffer();
-    for (int i = 0; i < engine::kPrimitiveShapeCount; ++i) {
-        const MeshData data = BuildPrimitiveMesh(static_cast<engine::Shape>(i));
-        GpuMesh& mesh = meshes_[static_cast<std::size_t>(i)];
+    for (std::size_t slot = 0; slot < meshes_.size(); ++slot) {
+        const auto primitive = static_cast<engine::Shape>(slot / kMeshDetailCount);
+        const MeshData data = BuildPrimitiveMesh(primitive, static_cast<MeshDetail>(slot % kMeshDetailCount));
+        GpuMesh& mesh = meshes_[slot];
         mesh.vao = MakeVertexArray();
         mesh.vertices = MakeBuffer();
         mesh.indices = MakeBuffer();
@@ -215,7 +241,7 @@ void Renderer::Render(const DrawList& list, const Camera& camera, glm::ivec2 vie
     const Mat4 viewProjection = camera.ViewProjection(static_cast<float>(viewportSize.x) / static_cast<float>(viewportSize.y));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawMeshes(list, viewProjection, camera);
+    DrawMeshes(list, viewProjection, camera, viewportSize);
     DrawSprites(list, viewProjection, camera);
     DrawTexts(list, viewProjection, camera);
 
@@ -252,17 +278,19 @@ void Renderer::SetLightUniforms(const ShaderProgram& p, const DrawList& list) {
     glUniform3fv(p.Uniform("uSpotCone"), count, &cone[0].x);
 }
 
-void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, const Camera& camera) {
+void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, const Camera& camera, glm::ivec2 viewport) {
     opaque_.clear();
     transparent_.clear();
     // Shapes out of view would still cost a software renderer their vertices.
-    const Frustum frustum(viewProjection);
+    const ViewClassifier view(viewProjection, camera, viewport);
     for (const MeshDraw& draw : list.meshes) {
-        if (!MayShow(frustum, draw)) {
+        const std::optional<MeshDetail> detail = view.Classify(draw);
+        if (!detail) {
             ++stats_.culledInstances;
             continue;
         }
-        (draw.color.w < 0.999f ? transparent_ : opaque_).push_back(&draw);
+        stats_.coarseInstances += *detail == MeshDetail::Coarse;
+        (draw.color.w < 0.999f ? transparent_ : opaque_).push_back({&draw, *detail});
     }
     if (opaque_.empty() && transparent_.empty()) return;
 
@@ -278,9 +306,12 @@ void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, cons
     if (!transparent_.empty()) {
         // Back to front, so nearer see-through shapes blend over farther ones.
         const Vec3 eye = camera.position;
-        std::stable_sort(transparent_.begin(), transparent_.end(), [&](const MeshDraw* a, const MeshDraw* b) {
-            return glm::dot(Vec3(a->model[3]) - eye, Vec3(a->model[3]) - eye) > glm::dot(Vec3(b->model[3]) - eye, Vec3(b->model[3]) - eye);
-        });
+        const auto distance2 = [&](const QueuedMesh& q) {
+            const Vec3 d = Vec3(q.draw->model[3]) - eye;
+            return glm::dot(d, d);
+        };
+        std::stable_sort(transparent_.begin(), transparent_.end(),
+                         [&](const QueuedMesh& a, const QueuedMesh& b) { return distance2(a) > distance2(b); });
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -294,45 +325,50 @@ std::size_t Renderer::LitProgramIndex(bool textured, int spotLights) {
     return static_cast<std::size_t>(spotLights) * 2u + (textured ? 1u : 0u);
 }
 
-void Renderer::DrawMeshPass(const std::vector<const MeshDraw*>& draws, const DrawList& list, const Mat4& viewProjection) {
+std::size_t Renderer::MeshSlot(engine::Shape primitive, MeshDetail detail) {
+    return static_cast<std::size_t>(primitive) * kMeshDetailCount + static_cast<std::size_t>(detail);
+}
+
+void Renderer::DrawMeshPass(const std::vector<QueuedMesh>& draws, const DrawList& list, const Mat4& viewProjection) {
     if (draws.empty()) return;
-    // Counting sort into batches by texturing and primitive, keeping submission order in each.
-    constexpr std::size_t kKinds = engine::kPrimitiveShapeCount;
-    const auto batchOf = [](const MeshDraw* d) {
-        return (d->pattern != engine::TexturePattern::None ? kKinds : 0) + static_cast<std::size_t>(d->primitive);
+    // Counting sort into batches by texturing and mesh, keeping submission order in each.
+    constexpr std::size_t kSlots = engine::kPrimitiveShapeCount * kMeshDetailCount;
+    const auto batchOf = [](const QueuedMesh& q) {
+        return (q.draw->pattern != engine::TexturePattern::None ? kSlots : 0) + MeshSlot(q.draw->primitive, q.detail);
     };
-    std::array<std::size_t, 2 * kKinds + 1> start{};
-    for (const MeshDraw* d : draws) ++start[batchOf(d) + 1];
+    std::array<std::size_t, 2 * kSlots + 1> start{};
+    for (const QueuedMesh& q : draws) ++start[batchOf(q) + 1];
     for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
     instances_.resize(draws.size());
-    std::array<std::size_t, 2 * kKinds> cursor{};
+    std::array<std::size_t, 2 * kSlots> cursor{};
     std::copy(start.begin(), start.end() - 1, cursor.begin());
-    for (const MeshDraw* d : draws) {
-        Instance& instance = instances_[cursor[batchOf(d)]++];
-        instance.model = d->model;
-        instance.color = d->color;
-        instance.texture = {d->textureOffset, d->textureScale};
-        instance.extra = {static_cast<float>(d->pattern), d->emission, 0.f, 0.f};
+    for (const QueuedMesh& q : draws) {
+        const MeshDraw& d = *q.draw;
+        Instance& instance = instances_[cursor[batchOf(q)]++];
+        instance.model = d.model;
+        instance.color = d.color;
+        instance.texture = {d.textureOffset, d.textureScale};
+        instance.extra = {static_cast<float>(d.pattern), d.emission, 0.f, 0.f};
     }
     UploadInstances(instances_.data(), instances_.size() * sizeof(Instance));
     for (const bool textured : {false, true}) {
-        const std::size_t first = textured ? kKinds : 0;
-        if (start[first + kKinds] == start[first]) continue;
+        const std::size_t first = textured ? kSlots : 0;
+        if (start[first + kSlots] == start[first]) continue;
         const ShaderProgram& program = *litPrograms_[LitProgramIndex(textured, SpotLightCount(list))];
         program.Use();
         glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
         glUniform1i(program.Uniform("uPatterns"), 0);
         SetLightUniforms(program, list);
-        for (std::size_t kind = 0; kind < kKinds; ++kind) {
-            const std::size_t batch = first + kind;
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+            const std::size_t batch = first + slot;
             const auto count = static_cast<GLsizei>(start[batch + 1] - start[batch]);
             if (count == 0) continue;
             // The plane is seen from both sides (floors from below in the mine shaft, for one).
-            const bool twoSided = kind == static_cast<std::size_t>(engine::Shape::Plane);
+            const bool twoSided = slot / kMeshDetailCount == static_cast<std::size_t>(engine::Shape::Plane);
             if (twoSided) glDisable(GL_CULL_FACE);
-            glBindVertexArray(meshes_[kind].vao.Get());
+            glBindVertexArray(meshes_[slot].vao.Get());
             PointInstanceAttributes(start[batch]);
-            glDrawElementsInstanced(GL_TRIANGLES, meshes_[kind].indexCount, GL_UNSIGNED_SHORT, nullptr, count);
+            glDrawElementsInstanced(GL_TRIANGLES, meshes_[slot].indexCount, GL_UNSIGNED_SHORT, nullptr, count);
             if (twoSided) glEnable(GL_CULL_FACE);
             ++stats_.drawCalls;
             stats_.meshInstances += count;
@@ -374,7 +410,7 @@ void Renderer::DrawSprites(const DrawList& list, const Mat4& viewProjection, con
     // Markings lie on the floor: pull them towards the camera so they never flicker into it.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.f, -4.f);
-    const GpuMesh& quad = meshes_[static_cast<std::size_t>(engine::Shape::Plane)];
+    const GpuMesh& quad = meshes_[MeshSlot(engine::Shape::Plane, MeshDetail::Full)];
     glBindVertexArray(quad.vao.Get());
     PointInstanceAttributes(0);
     glDrawElementsInstanced(GL_TRIANGLES, quad.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(instances_.size()));

@@ -9,6 +9,7 @@
 #include "render/Camera.h"
 #include "render/DrawList.h"
 #include "render/GlObjects.h"
+#include "render/MeshBuilder.h"
 #include "render/ShaderProgram.h"
 
 namespace render {
@@ -19,6 +20,7 @@ struct RenderStats {
     int drawCalls = 0;
     int meshInstances = 0;
     int culledInstances = 0; // meshes left out as wholly outside the view
+    int coarseInstances = 0; // drawn with the coarse mesh, being small on screen
     int sprites = 0;
     int glyphs = 0;
 };
@@ -46,8 +48,9 @@ private:
     };
     struct Instance; // per-instance attributes as uploaded
 
-    void DrawMeshes(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
-    void DrawMeshPass(const std::vector<const MeshDraw*>& draws, const DrawList& list, const engine::Mat4& viewProjection);
+    void DrawMeshes(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera, glm::ivec2 viewport);
+    struct QueuedMesh;
+    void DrawMeshPass(const std::vector<QueuedMesh>& draws, const DrawList& list, const engine::Mat4& viewProjection);
     static std::size_t LitProgramIndex(bool textured, int spotLights);
     void DrawSprites(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
     void DrawTexts(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
@@ -55,7 +58,14 @@ private:
     void UploadInstances(const void* data, std::size_t bytes);
     void PointInstanceAttributes(std::size_t firstInstance);
 
-    std::array<GpuMesh, engine::kPrimitiveShapeCount> meshes_;
+    // A queued primitive and the mesh it is drawn with.
+    struct QueuedMesh {
+        const MeshDraw* draw;
+        MeshDetail detail;
+    };
+    static std::size_t MeshSlot(engine::Shape primitive, MeshDetail detail);
+
+    std::array<GpuMesh, engine::kPrimitiveShapeCount * kMeshDetailCount> meshes_; // by MeshSlot
     GlBuffer instanceBuffer_;
     std::size_t instanceBufferBytes_ = 0;
     // Plain and patterned surfaces, each for 0 .. kMaxSpotLights spot lights.
@@ -72,8 +82,8 @@ private:
 
     // Reused every frame to avoid allocations.
     std::vector<Instance> instances_;
-    std::vector<const MeshDraw*> opaque_;
-    std::vector<const MeshDraw*> transparent_;
+    std::vector<QueuedMesh> opaque_;
+    std::vector<QueuedMesh> transparent_;
     std::vector<const SpriteDraw*> spriteOrder_;
     std::vector<float> textScratch_;
 };

@@ -173,6 +173,18 @@ TEST_F(RendererTest, ThousandsOfShapesGoInAFewInstancedDrawCalls) {
     EXPECT_LE(stats.drawCalls, engine::kPrimitiveShapeCount);
 }
 
+TEST_F(RendererTest, RoundShapesSmallOnScreenUseTheCoarseMeshAndKeepTheirColour) {
+    const Camera camera = DefaultCamera();
+    for (const auto& [scale, coarse] : {std::pair{4.f, 0}, std::pair{0.3f, 1}}) {
+        DrawList list;
+        list.clearColor = {0.f, 0.f, 0.f, 1.f};
+        list.AddShape(Shape::Sphere, At({0.f, 0.f, 0.f}, Vec3(scale)), kRed);
+        const ImageRgba image = Draw(list, camera);
+        EXPECT_EQ(GetRenderer().LastFrameStats().coarseInstances, coarse) << scale;
+        EXPECT_TRUE(IsMostly(PixelAt(image, camera.WorldToScreen({0.f, 0.f, 0.f}, glm::vec2(kSize))), 'r')) << scale;
+    }
+}
+
 TEST_F(RendererTest, OnlyShapesWhollyOutOfViewAreLeftOut) {
     // The default camera looks at the origin from -Z; its view is about 9 units wide there.
     const struct {
