@@ -78,6 +78,9 @@ public:
     void ForceSwitchMovementAnimation(bool moving);
     // Puts every carried item into its zone.
     void PrepareSave();
+    // Nothing to do: the transitions move the player themselves.
+    engine::Task<> JumpToMine() { co_return; }
+    engine::Task<> JumpToShop() { co_return; }
 
     // Pinned zones: leaving one does not stop its routine.
     void SetForceStopInteractionTarget(engine::Transform& target);
