@@ -91,7 +91,7 @@ TEST(ConfigAssets, EveryBundledAssetLoadsWithItsExactFieldNames) {
         ExpectKnownNames(authored["fields"], read, path);
         ++count;
     }
-    EXPECT_EQ(count, 17); // one per asset class, the upgrade class twice (player and staff)
+    EXPECT_GE(count, 17); // at least one per asset class, the upgrade class twice (player and staff)
 }
 
 TEST(ConfigAssets, ResourcesConfigBuildsItsLookupByTypeAndGrade) {

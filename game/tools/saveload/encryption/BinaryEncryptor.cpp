@@ -93,8 +93,9 @@ bool BinaryEncryptor::Decode(const std::string& input, std::string& output) {
     const auto readByte = [&](std::size_t b, int& value) {
         const int high = kHexValue[digits[2 * b]];
         const int low = kHexValue[digits[2 * b + 1]];
+        if ((high | low) < 0) return false; // not a hexadecimal digit
         value = (high << 4) | low;
-        return (high | low) >= 0;
+        return true;
     };
     std::size_t b = 0;
     const auto readUnit = [&](char32_t& unit) {
