@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WaypointIndicator.h"
 #include "render/FontAtlas.h"
 #include "render/ImGuiLayer.h"
 #include "render/RenderTarget.h"
@@ -310,6 +311,30 @@ TEST_F(UiRenderTest, AWorldSpaceCanvasIsDrawnWhereTheCameraSeesIt) {
     const glm::vec3 centre = SceneCamera(world_, glm::vec2(kSize)).WorldToScreen({1.5f, 1.f, 0.f}, glm::vec2(kSize));
     EXPECT_TRUE(IsMostly(PixelAt(image, centre), 'b'));
     EXPECT_FALSE(IsMostly(PixelAt(image, glm::vec3(kSize.x - centre.x, centre.y, 0.f)), 'b')); // mirrored side: nothing
+}
+
+TEST_F(UiRenderTest, AWaypointToAPointOffScreenSitsOnTheEdgeTowardsIt) {
+    engine::GameObject& cam = world_.GetScene().CreateObject("Main Camera");
+    cam.GetTransform().SetPosition({0.f, 3.f, -6.f});
+    cam.GetTransform().LookAt({0.f, 0.f, 0.f});
+    cam.AddComponent<engine::Camera>();
+    engine::GameObject& target = world_.GetScene().CreateObject("Mine Entrance");
+    target.GetTransform().SetPosition({40.f, 0.f, 0.f}); // far to the right
+    target.AddComponent<engine::WaypointIndicator>().size = 400.f;
+
+    const ImageRgba image = DrawFrame();
+    Keep(image, "ui_waypoint");
+    const auto yellow = [&](int x0, int x1) {
+        int count = 0;
+        for (int y = 0; y < kSize.y; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb c = PixelAt(image, x, y);
+                count += c.r > 180 && c.g > 150 && c.b < 100;
+            }
+        return count;
+    };
+    EXPECT_GT(yellow(kSize.x - 60, kSize.x), 100);
+    EXPECT_EQ(yellow(0, kSize.x - 60), 0);
 }
 
 TEST_F(UiRenderTest, TheJoystickShowsItsBaseWhereTheTouchWentDownAndTheHandleUnderIt) {
