@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/RoutineSystem.h"
 #include "game/characters/Character.h"
@@ -29,6 +31,7 @@ public:
     engine::RoutineHandle Send(Kestrova::IResourceReceiver& receiver, int target, CompleteAction done = {}) {
         return engine::StartRoutine(*this, SendingResourcesCoroutine(&receiver, target, std::move(done)));
     }
+    using Character::ValidateAnimatorHandLayer;
 };
 
 // A receiver that takes any kind when none of its own is carried.
@@ -284,4 +287,35 @@ TEST_F(CarryFixture, ItemReturnedMidFlightNeverLands) {
     w.Frames(100);
     EXPECT_EQ(landings, 0);
     EXPECT_FALSE(item->IsInFlight());
+}
+
+// The carrying pose blends in over 0.25 s when the hands fill and out when they empty; a
+// blend in progress is left alone.
+TEST_F(CarryFixture, HandLayerBlendsInAndOutWithTheStack) {
+    auto controller = engine::AnimatorController::FromJson(nlohmann::json::parse(R"({"name": "Figure",
+        "clips": [{"name": "Idle", "length": 1}],
+        "layers": [{"name": "Base", "states": [{"name": "Idle", "clip": "Idle"}]},
+                   {"name": "HandLayer", "weight": 0, "states": [{"name": "Hold", "clip": "Idle"}]}]})"));
+    auto& animator = carrier->GetGameObject().AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    carrier->SetAnimator(animator);
+    carrier->Setup();
+    const int layer = animator.GetLayerIndex("HandLayer");
+    ASSERT_GE(layer, 0);
+
+    Resource* item = w.Take(ResourceType::Copper, ResourceGradeType::Ore);
+    stack->AcceptResource(*item);
+    carrier->ValidateAnimatorHandLayer();
+    w.world.Tick(0.1f);
+    w.world.Tick(0.1f);
+    const float partway = animator.GetLayerWeight(layer);
+    EXPECT_GT(partway, 0.f);
+    EXPECT_LT(partway, 1.f);
+    stack->RemoveResource(*item);
+    carrier->ValidateAnimatorHandLayer(); // mid-blend: nothing new starts
+    w.Frames(20);
+    EXPECT_EQ(animator.GetLayerWeight(layer), 1.f) << "the blend ends on its goal; nothing re-checks the stack";
+    carrier->ValidateAnimatorHandLayer();
+    w.Frames(20);
+    EXPECT_EQ(animator.GetLayerWeight(layer), 0.f);
 }
