@@ -1,7 +1,9 @@
 #include "game/tools/FPSCounter.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 
 void FPSCounter::Fields(engine::Archive& a) { a("hudRefreshRate", hudRefreshRate); }
 
@@ -11,6 +13,8 @@ engine::Vec4 FPSCounter::ColorForFps(int fps) const {
     return engine::Vec4{1.0f};
 }
 
+void FPSCounter::Awake() { fpsText = GetComponent<engine::Text>(); }
+
 void FPSCounter::Update() {
     const engine::Time& time = GetTime();
     if (time.unscaledTime < nextRefreshTime_) return;
@@ -18,4 +22,8 @@ void FPSCounter::Update() {
     text_ = "FPS: " + std::to_string(fps);
     color_ = ColorForFps(fps);
     nextRefreshTime_ = time.unscaledTime + hudRefreshRate;
+    if (engine::Text* label = fpsText.Get()) {
+        label->SetText(text_);
+        label->color = color_;
+    }
 }

@@ -1,13 +1,19 @@
 #pragma once
 // A debug label with the frame rate, refreshed every hudRefreshRate seconds of unscaled
 // time and coloured by the first threshold, in order, that is not below the rate.
-// The label's text and colour are kept here for a UI text on the same object to show.
+// A UI text on the same object (taken at creation) shows it; without one the text and
+// colour are only kept here.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
 
 class FPSCounter : public engine::Component {
 public:
@@ -20,6 +26,7 @@ public:
         {120, {0.0f, 1.0f, 0.0f, 1.0f}},
     };
 
+    void Awake() override;
     void Update() override;
     void Fields(engine::Archive& a) override;
 
@@ -30,6 +37,7 @@ public:
     const engine::Vec4& TextColor() const { return color_; }
 
 private:
+    engine::Ref<engine::Text> fpsText;
     float nextRefreshTime_ = 0.0f;
     std::string text_;
     engine::Vec4 color_{1.0f};

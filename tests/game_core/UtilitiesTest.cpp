@@ -7,6 +7,7 @@
 #include "engine/anim/StateBehaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "game/CoreGameTypes.h"
 #include "game/tools/RandomizerAnimatorBehaviour.h"
 #include "engine/core/World.h"
@@ -81,6 +82,13 @@ TEST(FPSCounter, ColourByFrameRate) {
     EXPECT_EQ(counter.ColorForFps(60), engine::Vec4(0, 1, 0, 1));
     EXPECT_EQ(counter.ColorForFps(144), engine::Vec4(1, 1, 1, 1));
     EXPECT_EQ(counter.ColorForFps(10), engine::Vec4(1, 0, 0, 1));
+
+    engine::World world;
+    auto& label = world.GetScene().CreateObject("Fps").AddComponent<engine::Text>();
+    label.GetGameObject().AddComponent<FPSCounter>();
+    world.Tick(0.03125f); // exactly 32 frames per second
+    EXPECT_EQ(label.text, "FPS: 32");
+    EXPECT_EQ(label.color, engine::Vec4(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
 }
 
 TEST(RandomizerAnimatorBehaviour, PicksAVariantInRangeOnEachEntry) {
