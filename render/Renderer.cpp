@@ -301,7 +301,7 @@ void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, cons
     glFrontFace(GL_CW); // the mirrored view turns outward-facing triangles clockwise
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawMeshPass(opaque_, list, viewProjection);
+    DrawMeshPass(opaque_, list, viewProjection, false);
 
     if (!transparent_.empty()) {
         // Back to front, so nearer see-through shapes blend over farther ones.
@@ -315,7 +315,7 @@ void Renderer::DrawMeshes(const DrawList& list, const Mat4& viewProjection, cons
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawMeshPass(transparent_, list, viewProjection);
+        DrawMeshPass(transparent_, list, viewProjection, true);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -329,50 +329,59 @@ std::size_t Renderer::MeshSlot(engine::Shape primitive, MeshDetail detail) {
     return static_cast<std::size_t>(primitive) * kMeshDetailCount + static_cast<std::size_t>(detail);
 }
 
-void Renderer::DrawMeshPass(const std::vector<QueuedMesh>& draws, const DrawList& list, const Mat4& viewProjection) {
+void Renderer::DrawMeshPass(const std::vector<QueuedMesh>& draws, const DrawList& list, const Mat4& viewProjection,
+                            bool keepOrder) {
     if (draws.empty()) return;
-    // Counting sort into batches by texturing and mesh, keeping submission order in each.
     constexpr std::size_t kSlots = engine::kPrimitiveShapeCount * kMeshDetailCount;
     const auto batchOf = [](const QueuedMesh& q) {
         return (q.draw->pattern != engine::TexturePattern::None ? kSlots : 0) + MeshSlot(q.draw->primitive, q.detail);
     };
-    std::array<std::size_t, 2 * kSlots + 1> start{};
-    for (const QueuedMesh& q : draws) ++start[batchOf(q) + 1];
-    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    const auto toInstance = [](const MeshDraw& d) {
+        return Instance{d.model, d.color, {d.textureOffset, d.textureScale}, {static_cast<float>(d.pattern), d.emission, 0.f, 0.f}};
+    };
     instances_.resize(draws.size());
-    std::array<std::size_t, 2 * kSlots> cursor{};
-    std::copy(start.begin(), start.end() - 1, cursor.begin());
-    for (const QueuedMesh& q : draws) {
-        const MeshDraw& d = *q.draw;
-        Instance& instance = instances_[cursor[batchOf(q)]++];
-        instance.model = d.model;
-        instance.color = d.color;
-        instance.texture = {d.textureOffset, d.textureScale};
-        instance.extra = {static_cast<float>(d.pattern), d.emission, 0.f, 0.f};
+    runs_.clear();
+    if (keepOrder) {
+        // See-through shapes: one draw call per run of the same mesh, in the given order.
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            instances_[i] = toInstance(*draws[i].draw);
+            const std::size_t batch = batchOf(draws[i]);
+            if (runs_.empty() || runs_.back().batch != batch) runs_.push_back({batch, i, 0});
+            ++runs_.back().count;
+        }
+    } else {
+        // Counting sort into batches by texturing and mesh, keeping submission order in each.
+        std::array<std::size_t, 2 * kSlots + 1> start{};
+        for (const QueuedMesh& q : draws) ++start[batchOf(q) + 1];
+        for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+        std::array<std::size_t, 2 * kSlots> cursor{};
+        std::copy(start.begin(), start.end() - 1, cursor.begin());
+        for (const QueuedMesh& q : draws) instances_[cursor[batchOf(q)]++] = toInstance(*q.draw);
+        for (std::size_t batch = 0; batch < 2 * kSlots; ++batch)
+            if (start[batch + 1] > start[batch]) runs_.push_back({batch, start[batch], start[batch + 1] - start[batch]});
     }
     UploadInstances(instances_.data(), instances_.size() * sizeof(Instance));
-    for (const bool textured : {false, true}) {
-        const std::size_t first = textured ? kSlots : 0;
-        if (start[first + kSlots] == start[first]) continue;
-        const ShaderProgram& program = *litPrograms_[LitProgramIndex(textured, SpotLightCount(list))];
-        program.Use();
-        glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-        glUniform1i(program.Uniform("uPatterns"), 0);
-        SetLightUniforms(program, list);
-        for (std::size_t slot = 0; slot < kSlots; ++slot) {
-            const std::size_t batch = first + slot;
-            const auto count = static_cast<GLsizei>(start[batch + 1] - start[batch]);
-            if (count == 0) continue;
-            // The plane is seen from both sides (floors from below in the mine shaft, for one).
-            const bool twoSided = slot / kMeshDetailCount == static_cast<std::size_t>(engine::Shape::Plane);
-            if (twoSided) glDisable(GL_CULL_FACE);
-            glBindVertexArray(meshes_[slot].vao.Get());
-            PointInstanceAttributes(start[batch]);
-            glDrawElementsInstanced(GL_TRIANGLES, meshes_[slot].indexCount, GL_UNSIGNED_SHORT, nullptr, count);
-            if (twoSided) glEnable(GL_CULL_FACE);
-            ++stats_.drawCalls;
-            stats_.meshInstances += count;
+
+    const ShaderProgram* bound = nullptr;
+    for (const InstanceRun& run : runs_) {
+        const ShaderProgram& program = *litPrograms_[LitProgramIndex(run.batch >= kSlots, SpotLightCount(list))];
+        if (&program != bound) {
+            program.Use();
+            glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+            glUniform1i(program.Uniform("uPatterns"), 0);
+            SetLightUniforms(program, list);
+            bound = &program;
         }
+        const std::size_t slot = run.batch % kSlots;
+        // The plane is seen from both sides (floors from below in the mine shaft, for one).
+        const bool twoSided = slot / kMeshDetailCount == static_cast<std::size_t>(engine::Shape::Plane);
+        if (twoSided) glDisable(GL_CULL_FACE);
+        glBindVertexArray(meshes_[slot].vao.Get());
+        PointInstanceAttributes(run.first);
+        glDrawElementsInstanced(GL_TRIANGLES, meshes_[slot].indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(run.count));
+        if (twoSided) glEnable(GL_CULL_FACE);
+        ++stats_.drawCalls;
+        stats_.meshInstances += static_cast<int>(run.count);
     }
 }
 

@@ -50,7 +50,10 @@ private:
 
     void DrawMeshes(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera, glm::ivec2 viewport);
     struct QueuedMesh;
-    void DrawMeshPass(const std::vector<QueuedMesh>& draws, const DrawList& list, const engine::Mat4& viewProjection);
+    // `keepOrder`: draw in the given order (see-through shapes sorted back to front) rather
+    // than in the fewest batches.
+    void DrawMeshPass(const std::vector<QueuedMesh>& draws, const DrawList& list, const engine::Mat4& viewProjection,
+                      bool keepOrder);
     static std::size_t LitProgramIndex(bool textured, int spotLights);
     void DrawSprites(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
     void DrawTexts(const DrawList& list, const engine::Mat4& viewProjection, const Camera& camera);
@@ -82,6 +85,13 @@ private:
 
     // Reused every frame to avoid allocations.
     std::vector<Instance> instances_;
+    // Instances [first, first + count) drawn with one mesh and program.
+    struct InstanceRun {
+        std::size_t batch;
+        std::size_t first;
+        std::size_t count;
+    };
+    std::vector<InstanceRun> runs_;
     std::vector<QueuedMesh> opaque_;
     std::vector<QueuedMesh> transparent_;
     std::vector<const SpriteDraw*> spriteOrder_;

@@ -161,6 +161,16 @@ TEST_F(RendererTest, SeeThroughShapesBlendOverWhatIsBehind) {
     EXPECT_GT(c.b, 30);
 }
 
+TEST_F(RendererTest, SeeThroughShapesOfDifferentKindsBlendNearestLast) {
+    DrawList list;
+    list.clearColor = {0.f, 0.f, 0.f, 1.f};
+    list.AddShape(Shape::Box, At({0.f, 0.f, -1.f}), Vec4(0.1f, 0.1f, 0.95f, 0.6f));      // near
+    list.AddShape(Shape::Sphere, At({0.f, 0.f, 2.f}, Vec3(3.f)), Vec4(0.95f, 0.1f, 0.1f, 0.6f)); // behind it
+    const Rgb c = PixelAt(Draw(list, Camera::LookAt({0.f, 0.f, -6.f}, {0.f, 0.f, 0.f})), kSize.x / 2, kSize.y / 2);
+    EXPECT_GT(c.b, c.r);
+    EXPECT_GT(c.r, 20); // the sphere still shows through
+}
+
 TEST_F(RendererTest, ThousandsOfShapesGoInAFewInstancedDrawCalls) {
     DrawList list;
     for (int i = 0; i < 2000; ++i)
