@@ -205,6 +205,7 @@ TEST(SaveFormat, DamagedFilesAreReportedAndLeaveTheRecordAlone) {
         {"text after the record", Hex(R"({"playerDB":{}} {})")},
         {"trailing comma", Hex(R"({"playerDB":{"tutorialIndex":1,}})")},
         {"control character in a text", Hex("{\"playerDB\":{\"truckServicedAmountById\":{\"values\":[{\"key\":\"a\tb\",\"value\":1}]}}}")},
+        {"nesting beyond any record", Hex(R"({"playerDB":{"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}}")},
         {"lone surrogate escape", Hex(R"({"playerDB":{"truckServicedAmountById":{"values":[{"key":"\ud83d","value":1}]}}})")},
     };
     for (const auto& c : cases) {

@@ -154,11 +154,17 @@ std::string JsonReader::ReadString() {
 
 void JsonReader::BeginObject() {
     Expect('{', "an object");
-    atFirst_.push_back(true);
+    Open();
 }
 
 void JsonReader::BeginArray() {
     Expect('[', "an array");
+    Open();
+}
+
+void JsonReader::Open() {
+    // Reading nests as deep as the text; a damaged file must not exhaust the stack.
+    if (atFirst_.size() >= kMaxDepth) Fail("objects and arrays nest deeper than " + std::to_string(kMaxDepth));
     atFirst_.push_back(true);
 }
 

@@ -19,6 +19,8 @@
 
 class JsonReader {
 public:
+    static constexpr std::size_t kMaxDepth = 256;
+
     enum class Kind { Null, Bool, Number, String, Array, Object };
 
     explicit JsonReader(std::string_view text) : text_(text) {}
@@ -50,6 +52,7 @@ private:
     char Current() const { return text_[pos_]; }
     void Expect(char c, const char* what);
     void ExpectWord(std::string_view word);
+    void Open();
     bool NextInContainer(char close);
     unsigned ReadHex4();
     [[noreturn]] void Fail(const std::string& what) const;
