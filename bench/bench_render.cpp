@@ -11,13 +11,21 @@
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <imgui.h>
 
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/visual/MeshRenderer.h"
+#include "render/FontAtlas.h"
+#include "render/ImGuiLayer.h"
 #include "render/RenderTarget.h"
 #include "render/Renderer.h"
 #include "render/SceneCollector.h"
 #include "render/SdlGlWindow.h"
+#include "render/UiDrawer.h"
 
 namespace {
 
@@ -121,6 +129,57 @@ void BM_Collect2000Renderers(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Collect2000Renderers)->Unit(benchmark::kMicrosecond);
+
+// A busy interface at 1280 x 720: 300 sprites of every shape (a third of them filled) and
+// 60 labels with an inline coin, drawn through Dear ImGui over the cleared frame.
+void BM_DrawInterface(benchmark::State& state) {
+    GlSetup& gl = GlSetup::Get();
+    if (!gl.window) {
+        state.SkipWithError(("no GLES 3.0 display: " + gl.error).c_str());
+        return;
+    }
+    engine::World world;
+    engine::GameObject& root = world.GetScene().CreateObject("Canvas");
+    root.AddComponent<engine::Canvas>().scaleMode = engine::CanvasScaleMode::ConstantPixelSize;
+    const char* sprites[] = {"rounded_box", "circle", "ring", "coin", "gem", "star", "check", "arrow", "hand", "button"};
+    const auto place = [&](int i, engine::Vec2 size) -> engine::GameObject& {
+        engine::GameObject& o = world.GetScene().CreateObject("Element", &root.GetTransform());
+        auto& rect = o.AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0.f, 0.f});
+        rect.anchoredPosition = {static_cast<float>(40 + (i * 61) % 1200), static_cast<float>(40 + (i * 37) % 640)};
+        rect.sizeDelta = size;
+        return o;
+    };
+    for (int i = 0; i < 300; ++i) {
+        auto& image = place(i, {56.f, 56.f}).AddComponent<engine::Image>();
+        image.sprite = sprites[i % 10];
+        if (i % 3 == 0) {
+            image.type = engine::ImageType::Filled;
+            image.fillMethod = i % 2 ? engine::FillMethod::Radial360 : engine::FillMethod::Horizontal;
+            image.SetFillAmount(0.6f);
+        }
+    }
+    for (int i = 0; i < 60; ++i) {
+        auto& label = place(i * 5 + 2, {220.f, 40.f}).AddComponent<engine::Text>();
+        label.text = "<sprite index=0> 12,500 coins";
+        label.fontSize = 30.f;
+    }
+    render::FontAtlas fonts;
+    render::ImGuiLayer layer(gl.window->Window(), gl.window->Context(), fonts);
+    render::DrawList empty;
+    gl.target->Bind();
+    for (auto _ : state) {
+        gl.renderer->Render(empty, YardCamera(), kFrame);
+        layer.BeginFrame(kFrame);
+        render::DrawUi(layer.DrawList(), world, glm::vec2(kFrame), fonts);
+        state.counters["vertices"] = layer.DrawList().VtxBuffer.Size;
+        layer.EndFrame();
+        glFinish();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    render::RenderTarget::BindDefault();
+}
+BENCHMARK(BM_DrawInterface)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 #endif
