@@ -11,7 +11,6 @@ using engine::UiShape;
 using engine::Vec2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kRoundSegments = 40;
 constexpr int kCornerSegments = 6;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -33,9 +32,16 @@ UiPolygon RoundedBox(Vec2 lo, Vec2 hi, Vec2 radius) {
     return points;
 }
 
-UiPolygon Ellipse(Vec2 centre, Vec2 radius) {
+// Enough segments that each edge is a few pixels long, so small icons stay cheap.
+int RoundSegments(Vec2 pixelSize) {
+    const float perimeter = kPi * 0.5f * (pixelSize.x + pixelSize.y);
+    return std::clamp(static_cast<int>(perimeter / 5.f), 12, 64);
+}
+
+UiPolygon Ellipse(Vec2 centre, Vec2 radius, int segments) {
     UiPolygon points;
-    for (int s = 0; s < kRoundSegments; ++s) points.push_back(centre + Angle(2.f * kPi * static_cast<float>(s) / kRoundSegments) * radius);
+    for (int s = 0; s < segments; ++s)
+        points.push_back(centre + Angle(2.f * kPi * static_cast<float>(s) / static_cast<float>(segments)) * radius);
     return points;
 }
 
@@ -49,11 +55,11 @@ UiPolygon Bar(Vec2 a, Vec2 b, float halfWidth, Vec2 pixelSize) {
 }
 
 // The band between two ellipses about the centre, as one quad per segment.
-void Band(std::vector<UiPiece>& out, Vec2 outer, Vec2 inner, bool accent) {
+void Band(std::vector<UiPiece>& out, Vec2 outer, Vec2 inner, bool accent, int segments) {
     const Vec2 c(0.5f);
-    for (int s = 0; s < kRoundSegments; ++s) {
-        const Vec2 a = Angle(2.f * kPi * static_cast<float>(s) / kRoundSegments);
-        const Vec2 b = Angle(2.f * kPi * static_cast<float>(s + 1) / kRoundSegments);
+    for (int s = 0; s < segments; ++s) {
+        const Vec2 a = Angle(2.f * kPi * static_cast<float>(s) / static_cast<float>(segments));
+        const Vec2 b = Angle(2.f * kPi * static_cast<float>(s + 1) / static_cast<float>(segments));
         out.push_back({{c + a * outer, c + b * outer, c + b * inner, c + a * inner}, accent});
     }
 }
@@ -91,13 +97,14 @@ std::vector<UiPiece> ShapePieces(UiShape shape, Vec2 pixelSize, float roundness)
     pixelSize = glm::max(pixelSize, Vec2(1.f));
     const float side = std::min(pixelSize.x, pixelSize.y);
     const Vec2 share = Vec2(std::clamp(roundness, 0.f, 0.5f) * side) / pixelSize; // roundness in unit coordinates
+    const int segments = RoundSegments(pixelSize);
     std::vector<UiPiece> out;
     switch (shape) {
     case UiShape::Rect: out.push_back({Box(Vec2(0.f), Vec2(1.f))}); break;
     case UiShape::RoundedRect:
     case UiShape::Glyph: out.push_back({RoundedBox(Vec2(0.f), Vec2(1.f), share)}); break;
-    case UiShape::Circle: out.push_back({Ellipse(Vec2(0.5f), Vec2(0.5f))}); break;
-    case UiShape::Ring: Band(out, Vec2(0.5f), Vec2(0.5f) - share, false); break;
+    case UiShape::Circle: out.push_back({Ellipse(Vec2(0.5f), Vec2(0.5f), segments)}); break;
+    case UiShape::Ring: Band(out, Vec2(0.5f), Vec2(0.5f) - share, false, segments); break;
     case UiShape::Triangle: out.push_back({{{0.f, 0.f}, {1.f, 0.5f}, {0.f, 1.f}}}); break;
     case UiShape::Arrow:
         out.push_back({Box({0.f, 0.34f}, {0.52f, 0.66f})});
@@ -109,8 +116,8 @@ std::vector<UiPiece> ShapePieces(UiShape shape, Vec2 pixelSize, float roundness)
         break;
     case UiShape::Hand: Hand(out, pixelSize); break;
     case UiShape::Coin:
-        Band(out, Vec2(0.5f), Vec2(0.5f) - share, true);
-        out.push_back({Ellipse(Vec2(0.5f), Vec2(0.5f) - share)});
+        Band(out, Vec2(0.5f), Vec2(0.5f) - share, true, segments);
+        out.push_back({Ellipse(Vec2(0.5f), Vec2(0.5f) - share, segments)});
         break;
     case UiShape::Diamond:
         out.push_back({{{0.f, 0.45f}, {0.25f, 0.05f}, {0.75f, 0.05f}, {1.f, 0.45f}}});
