@@ -23,7 +23,7 @@ public:
         const engine::Vec3 from = target.LocalScale();
         engine::Ref<engine::Transform> ref(target);
         Run(target.GetGameObject(), duration, [ref, from, to](float share) {
-            if (ref) ref->SetLocalScale(from + (to - from) * share);
+            if (ref) ref->SetLocalScale(share >= 1.0f ? to : from + (to - from) * share); // ends exactly on `to`
         });
     }
 
@@ -31,7 +31,7 @@ public:
         const float from = target.color.w;
         engine::Ref<engine::SpriteRenderer> ref(target);
         Run(target, duration, [ref, from, alpha](float share) {
-            if (ref) ref->color.w = from + (alpha - from) * share;
+            if (ref) ref->color.w = share >= 1.0f ? alpha : from + (alpha - from) * share;
         });
     }
 
