@@ -51,6 +51,24 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view content) {
     return true;
 }
 
+bool Files::AppendText(const fs::path& path, std::string_view text) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) {
+        Log::Error("Cannot append to {}", path.string());
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const bool flushed = std::fflush(f) == 0;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !flushed || !closed) {
+        Log::Error("Cannot append to {}: write failed", path.string());
+        return false;
+    }
+    return true;
+}
+
 fs::path DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "kestrova";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "kestrova";

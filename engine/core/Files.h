@@ -1,5 +1,5 @@
 #pragma once
-// File access: whole-file reads and atomic whole-file writes, the per-user data folder and
+// File access: whole-file reads, atomic whole-file writes, appends, the per-user data folder and
 // content paths that cannot leave the content folder.
 #include <filesystem>
 #include <optional>
@@ -14,6 +14,9 @@ std::optional<std::string> ReadAll(const std::filesystem::path& path);
 // so a crash leaves either the old or the new file, never half of one. Returns false
 // (and logs an error) on failure; the old file is then untouched.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
+// Appends to the end of `path` (created when missing) and flushes. For logs that only grow;
+// a crash can cut the last line short but never touches what was there before.
+bool AppendText(const std::filesystem::path& path, std::string_view text);
 bool Exists(const std::filesystem::path& path);
 } // namespace Files
 

@@ -19,9 +19,7 @@ void AnalyticsService::Reset() { *this = AnalyticsService(); }
 
 void AnalyticsService::ReportEvent(std::string_view eventName, std::string_view payload) {
     if (!activated_) return;
-    // The engine offers whole-file atomic writes only; the file stays small (a few
-    // events per session), so each event rewrites it.
-    std::string text = engine::Files::ReadAll(eventsFile_).value_or(std::string());
-    text.append(eventName).append("\t").append(payload).append("\n");
-    if (!engine::Files::WriteAtomic(eventsFile_, text)) engine::Log::Error("Analytics event {} was not recorded", std::string(eventName));
+    std::string line;
+    line.append(eventName).append("\t").append(payload).append("\n");
+    if (!engine::Files::AppendText(eventsFile_, line)) engine::Log::Error("Analytics event {} was not recorded", std::string(eventName));
 }

@@ -34,6 +34,19 @@ TEST(Files, AtomicWriteReplacesWholeFile) {
     fs::remove_all(dir);
 }
 
+TEST(Files, AppendKeepsWhatWasThereAndCreatesMissingFolders) {
+    const fs::path dir = TempDir("append");
+    const fs::path file = dir / "logs" / "events.log";
+    ASSERT_TRUE(Files::AppendText(file, "one\n"));
+    ASSERT_TRUE(Files::AppendText(file, "two\n"));
+    EXPECT_EQ(*Files::ReadAll(file), "one\ntwo\n");
+    LogCapture capture;
+    ASSERT_TRUE(Files::WriteAtomic(dir / "plain", "p"));
+    EXPECT_FALSE(Files::AppendText(dir / "plain" / "child.log", "x"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Cannot append"));
+    fs::remove_all(dir);
+}
+
 TEST(Files, ContentPathsStayInsideTheRoot) {
     const fs::path root = "/content";
     struct Case {
