@@ -4,6 +4,12 @@
 
 namespace engine {
 
+std::string IndexLabel(std::size_t index) {
+    std::string label = "[";
+    label.append(std::to_string(index)).append("]");
+    return label;
+}
+
 void Archive::ReportError(std::string_view field, std::string_view message) const {
     const std::string name = prefix_.empty() ? std::string(field) : prefix_ + "." + std::string(field);
     if (errors_) errors_->push_back("field '" + name + "': " + std::string(message));

@@ -50,6 +50,9 @@ public:
     virtual AssetDatabase* Assets() { return nullptr; }
 };
 
+// "[i]", the label of a list item in field error messages.
+std::string IndexLabel(std::size_t index);
+
 class Archive {
 public:
     enum class Mode { Load, Save };
@@ -217,7 +220,7 @@ struct FieldCodec<std::vector<T>> {
         std::vector<T> result(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             Json& item = const_cast<Json&>(j[i]);
-            Archive inner = a.Nested(item, "[" + std::to_string(i) + "]");
+            Archive inner = a.Nested(item, IndexLabel(i));
             FieldCodec<T>::Read(item, result[i], inner);
         }
         v = std::move(result);
@@ -226,7 +229,7 @@ struct FieldCodec<std::vector<T>> {
         j = Json::array();
         for (std::size_t i = 0; i < v.size(); ++i) {
             j.push_back(Json());
-            Archive inner = a.Nested(j.back(), "[" + std::to_string(i) + "]");
+            Archive inner = a.Nested(j.back(), IndexLabel(i));
             FieldCodec<T>::Write(j.back(), v[i], inner);
         }
     }
