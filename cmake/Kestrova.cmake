@@ -2,6 +2,11 @@
 
 function(kestrova_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # GCC 12 at -O3 reports string concatenations in the standard library as overlapping
+  # copies (a known false positive of -Wrestrict); the warning says nothing about our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # kestrova_library(NAME [RECURSE] DEPS a b ...)

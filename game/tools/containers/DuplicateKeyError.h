@@ -15,7 +15,11 @@ public:
 // A readable form of a map key for messages.
 template <class K>
 std::string KeyToText(const K& key) {
-    if constexpr (std::is_convertible_v<const K&, std::string_view>) return "\"" + std::string(std::string_view(key)) + "\"";
+    if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+        std::string text = "\"";
+        text.append(std::string_view(key)).append("\"");
+        return text;
+    }
     else if constexpr (NamedEnum<K>) return EnumToString(key);
     else if constexpr (std::is_arithmetic_v<K>) return std::to_string(key);
     else return "(a key)";
