@@ -87,6 +87,43 @@ TEST(SaveFormat, DefaultRecordHasTheKnownSizesAndBeginning) {
     EXPECT_FALSE(engine::Files::Exists(SaveLoadSystem::GetPath("vorlaconfig.wsls.tmp")));
 }
 
+TEST(SaveFormat, DefaultRecordTextHasEveryMemberInOrder) {
+    const std::string expected = std::string(R"({"playerDB":{)")
+        + R"("isAudioEnable":true,"isVibrationsEnable":true,"isTutorialComplete":false,"tutorialIndex":0,)"
+        + R"("moneyAmount":{"value":0},"purchaseData":{"values":[]},"upgradesLevelsData":{"values":[]},)"
+        + R"("scoreAmount":{"value":0},"serviceOrdersAmountData":{"values":[]},"cacheOrderedResourcesTypes":[],)"
+        + R"("currentUnlockedMinesAmount":0,"currentMineIndex":0,"currentMineLevelIndex":0,)"
+        + R"("blockHealthData":{"values":[]},"minedResourcesData":{"values":[]},"zonesResourcesData":{"values":[]},)"
+        + R"("purchasedWorkersAmountByType":{"values":[]},"truckServicedAmountById":{"values":[]}}})";
+    EXPECT_EQ(ToJsonText(DefaultRecord()), expected);
+}
+
+// Enumerations as their numbers, records as objects of their fields in order, floats as numbers.
+TEST(SaveFormat, ValueFormsOfEachKindOfMember) {
+    ProjectData data = DefaultRecord();
+    PlayerDB& db = *data.playerDB;
+    db.moneyAmount.SetValue(250);
+    db.purchaseData.Add("Zeta", {100, 40});
+    db.serviceOrdersAmountData.Add(ResourceType::Ruby, 2);
+    db.cacheOrderedResourcesTypes = {ResourceType::Gold, ResourceType::Money};
+    db.blockHealthData.Add(42, 0.1f);
+    db.minedResourcesData.Add(5, {ResourceType::Silver, {1.5f, -0.25f, 2.0f}});
+    db.zonesResourcesData.Add("Furnace_Output", {ResourceType::Copper, ResourceType::Opal});
+    db.purchasedWorkersAmountByType.Add(WorkerType::Mover, 2);
+    const std::string json = ToJsonText(data);
+    const char* fragments[] = {
+        R"("moneyAmount":{"value":250},)",
+        R"("purchaseData":{"values":[{"key":"Zeta","value":{"price":100,"remainingPrice":40}}]},)",
+        R"("serviceOrdersAmountData":{"values":[{"key":21,"value":2}]},)",
+        R"("cacheOrderedResourcesTypes":[12,1],)",
+        R"("blockHealthData":{"values":[{"key":42,"value":0.1}]},)",
+        R"("minedResourcesData":{"values":[{"key":5,"value":{"resourceType":11,"position":{"x":1.5,"y":-0.25,"z":2}}}]},)",
+        R"("zonesResourcesData":{"values":[{"key":"Furnace_Output","value":[10,28]}]},)",
+        R"("purchasedWorkersAmountByType":{"values":[{"key":3,"value":2}]},)",
+    };
+    for (const char* fragment : fragments) EXPECT_NE(json.find(fragment), std::string::npos) << fragment << "\n" << json;
+}
+
 TEST(SaveFormat, WorkedEncodings) {
     struct Case {
         std::string text;
