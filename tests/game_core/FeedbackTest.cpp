@@ -190,3 +190,17 @@ TEST(VfxsManager, AnUnconfiguredTypeShowsNothingAndIsLogged) {
     EXPECT_EQ(s.vfxs->GetShowVfx(VfxType::Grinder, {}), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "There is no pool Grinder"));
 }
+
+TEST(VfxsManager, ATintStaysOnThePooledEffectUntilTheNextCallerSetsItsOwn) {
+    EffectsScene s;
+    Vfx* tinted = s.vfxs->GetShowVfx(VfxType::Mining, {});
+    ASSERT_NE(tinted, nullptr);
+    const engine::MaterialPtr copper = engine::MakeMaterial({0.8f, 0.4f, 0.2f, 1.0f}, "Copper");
+    tinted->ParticleSystemRenderer()->SetSharedMaterial(copper);
+    s.t.Frames(14); // 0.28 s: back in its pool
+    ASSERT_EQ(s.pooling->RestingCount("Mining"), 1);
+
+    Vfx* again = s.vfxs->GetShowVfx(VfxType::Mining, {});
+    EXPECT_EQ(again, tinted);
+    EXPECT_EQ(again->ParticleSystemRenderer()->SharedMaterial(), copper);
+}
