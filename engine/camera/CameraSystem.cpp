@@ -5,22 +5,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/PointerList.h"
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-
-template <class T>
-void AddOnce(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-
-template <class T>
-void RemoveItem(std::vector<T*>& list, T& item) {
-    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
-}
-
-} // namespace
 
 CameraSystem& CameraSystem::Of(World& world) { return world.GetOrAddSystem<CameraSystem>(); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraSystem.h"
+#include "engine/core/PointerList.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
@@ -16,16 +17,6 @@
 
 namespace engine {
 namespace {
-
-template <class T>
-void AddOnce(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
-}
-
-template <class T>
-void RemoveItem(std::vector<T*>& list, T& item) {
-    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
-}
 
 Vec4 Faded(Vec4 color, float alpha) { return {color.x, color.y, color.z, color.w * alpha}; }
 
