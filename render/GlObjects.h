@@ -52,30 +52,18 @@ using GlRenderbuffer = GlName<detail::DeleteRenderbuffer>;
 using GlProgram = GlName<detail::DeleteProgram>;
 using GlShader = GlName<detail::DeleteShader>;
 
-inline GlBuffer MakeBuffer() {
+// One new name from a glGen* call, owned.
+template <class Name>
+Name MakeName(void (*generate)(GLsizei, GLuint*)) {
     GLuint n = 0;
-    glGenBuffers(1, &n);
-    return GlBuffer(n);
+    generate(1, &n);
+    return Name(n);
 }
-inline GlVertexArray MakeVertexArray() {
-    GLuint n = 0;
-    glGenVertexArrays(1, &n);
-    return GlVertexArray(n);
-}
-inline GlTexture MakeTexture() {
-    GLuint n = 0;
-    glGenTextures(1, &n);
-    return GlTexture(n);
-}
-inline GlFramebuffer MakeFramebuffer() {
-    GLuint n = 0;
-    glGenFramebuffers(1, &n);
-    return GlFramebuffer(n);
-}
-inline GlRenderbuffer MakeRenderbuffer() {
-    GLuint n = 0;
-    glGenRenderbuffers(1, &n);
-    return GlRenderbuffer(n);
-}
+
+inline GlBuffer MakeBuffer() { return MakeName<GlBuffer>(glGenBuffers); }
+inline GlVertexArray MakeVertexArray() { return MakeName<GlVertexArray>(glGenVertexArrays); }
+inline GlTexture MakeTexture() { return MakeName<GlTexture>(glGenTextures); }
+inline GlFramebuffer MakeFramebuffer() { return MakeName<GlFramebuffer>(glGenFramebuffers); }
+inline GlRenderbuffer MakeRenderbuffer() { return MakeName<GlRenderbuffer>(glGenRenderbuffers); }
 
 } // namespace render
