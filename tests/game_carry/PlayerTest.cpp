@@ -5,6 +5,7 @@
 #include "game/abstract/IUpgradeZone.h"
 #include "game/mining/shop/ShopController.h"
 #include "tests/game_carry/PlayerRig.h"
+#include "tests/game_support/StubInteractable.h"
 
 using namespace carry_test;
 using Kestrova::ResourcesZone;
@@ -12,19 +13,11 @@ using Kestrova::ResourcesZone;
 namespace {
 
 // A zone that does not allow a fast start and opens a screen: counts its calls.
-class ScreenZone : public engine::Component, public Kestrova::IUpgradeZone {
+class ScreenZone : public game_test::StubInteractable, public Kestrova::IUpgradeZone {
 public:
     int opened = 0, closed = 0;
     void Interact() override { ++opened; }
     void StopInteract() override { ++closed; }
-    engine::GameObject& GetInteractableObject() override { return GetGameObject(); }
-    bool CanFastInteraction() const override { return false; }
-    engine::SpriteRenderer* InteractZoneViewSpriteRenderer() const override { return nullptr; }
-    bool IsLockInteraction() const override { return false; }
-    void SetIsLockInteraction(bool) override {}
-    bool WithInteractVisualization() const override { return false; }
-    engine::GameObject* InteractZoneView() const override { return nullptr; }
-    engine::Vec3 InteractZoneViewDefaultScale() const override { return engine::Vec3(1.f); }
 };
 
 struct PlayerFixture : ::testing::Test {

@@ -8,13 +8,14 @@
 #include "game/characters/Player.h"
 #include "game/characters/PlayerMoneyInteractions.h"
 #include "tests/game_shop/ShopTestHelpers.h"
+#include "tests/game_support/StubInteractable.h"
 
 using namespace Kestrova;
 
 namespace {
 
 // A purchase zone stand-in that records what it is paid.
-class RecordingReceiver : public engine::Component, public IMoneyReceiver {
+class RecordingReceiver : public game_test::StubInteractable, public IMoneyReceiver {
 public:
     int remaining = 0;
     int flying = 0;
@@ -33,15 +34,6 @@ public:
     engine::Vec3 GetReceivePosition() override { return GetTransform().Position(); }
     int GetRemainingMoneyAmount() override { return remaining; }
     bool CanReceiveMoneyAmount(int amount) override { return remaining >= amount; }
-
-    engine::GameObject& GetInteractableObject() override { return GetGameObject(); }
-    bool CanFastInteraction() const override { return false; }
-    engine::SpriteRenderer* InteractZoneViewSpriteRenderer() const override { return nullptr; }
-    bool IsLockInteraction() const override { return false; }
-    void SetIsLockInteraction(bool) override {}
-    bool WithInteractVisualization() const override { return false; }
-    engine::GameObject* InteractZoneView() const override { return nullptr; }
-    engine::Vec3 InteractZoneViewDefaultScale() const override { return engine::Vec3(1.f); }
 };
 
 std::vector<int> Repeat(int value, int times) { return std::vector<int>(static_cast<std::size_t>(times), value); }
