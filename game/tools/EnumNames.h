@@ -41,10 +41,3 @@ bool TryParseEnum(std::string_view text, E& out) {
     out = static_cast<E>(number);
     return true;
 }
-
-template <NamedEnum E>
-bool IsNamedEnumValue(E value) {
-    for (const auto& [v, name] : engine::EnumNames<E>::table)
-        if (v == value) return true;
-    return false;
-}

@@ -27,7 +27,6 @@ public:
 
     const std::string& Text() const { return out_; }
     std::string Take() { return std::move(out_); }
-    void Reserve(std::size_t characters) { out_.reserve(characters); }
 
 private:
     void BeforeValue();
