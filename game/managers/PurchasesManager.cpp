@@ -9,9 +9,14 @@
 
 namespace Kestrova {
 
-void PurchasesManager::Awake() { Mediator::Instance()->Add<PurchasesManager>(this); }
+void PurchasesManager::Awake() {
+    if (Mediator* mediator = Mediator::Instance()) mediator->Add<PurchasesManager>(this);
+}
 
-void PurchasesManager::Setup() { playerDB = Mediator::Instance()->Get<PlayerDB>(); }
+void PurchasesManager::Setup() {
+    Mediator* mediator = Mediator::Instance();
+    playerDB = mediator ? mediator->Get<PlayerDB>() : nullptr;
+}
 
 bool PurchasesManager::HasAvailableMoney(int price) const { return GetMoneyAmount() >= price; }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/routines/RoutineSystem.h"
 #include "game/characters/Player.h"
@@ -95,4 +96,15 @@ TEST(CoinTimeline, GrowInAndTheBoughtCollider) {
     EXPECT_FALSE(collider.Enabled());
     const int colliderFrames = yard.FramesUntil([&] { return collider.Enabled(); }, 100);
     EXPECT_NEAR(colliderFrames * ShopTestWorld::kDt, 0.5f, 0.021f);
+}
+
+// A scene without the service registry still gets a wallet that reports its misuse.
+TEST(CoinTimeline, AWalletWithoutTheRegistryReportsInsteadOfCrashing) {
+    engine::World world;
+    engine::LogCapture log;
+    auto& wallet = world.GetScene().CreateObject("PurchasesManager").AddComponent<PurchasesManager>();
+    wallet.Setup();
+    wallet.AddMoney(5);
+    EXPECT_EQ(wallet.GetMoneyAmount(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Wallet used before the player record was loaded"));
 }
