@@ -170,6 +170,7 @@ TEST_F(RulesFixture, CollisionResolverOfAReenabledObjectTurnsSolidAfterThreeSeco
     auto& solid = body.AddComponent<engine::BoxCollider>();
     solid.SetSize({0.5f, 0.5f, 0.5f});
     auto& resolver = machine.AddComponent<Kestrova::CollisionResolver>();
+    const engine::Ref<Kestrova::CollisionResolver> resolverRef = resolver;
     struct SceneNames : engine::ReferenceResolver {
         engine::Scene& scene;
         explicit SceneNames(engine::Scene& s) : scene(s) {}
@@ -190,10 +191,62 @@ TEST_F(RulesFixture, CollisionResolverOfAReenabledObjectTurnsSolidAfterThreeSeco
     EXPECT_LT(player.GetTransform().Position().z, 3.f - 0.2f) << "pushed out toward -z";
 
     w.Frames(143);
-    EXPECT_TRUE(resolver.IsAlive()) << "2.96 s after the enable";
+    EXPECT_NE(resolverRef.Get(), nullptr) << "2.96 s after the enable";
     EXPECT_FALSE(solid.Enabled());
     w.Frames(2); // 3 s after the enable
     EXPECT_TRUE(solid.Enabled());
-    EXPECT_FALSE(resolver.IsAlive());
+    EXPECT_EQ(resolverRef.Get(), nullptr);
     EXPECT_EQ(machine.GetComponent<engine::BoxCollider>(), nullptr) << "the trigger went with it";
+}
+
+// A new jump of an item still in a jump finishes the first one at once: its landing runs,
+// once, before the new flight starts.
+TEST_F(RulesFixture, NewJumpLandsThePreviousOneFirst) {
+    w.interaction->ResourceJumpTime = 1.f;
+    w.interaction->InteractionsCooldown = 0.f;
+    player.Setup();
+    ResourcesZone& first = rig.Zone("First", {10.f, 1.f, 10.f}, true, false);
+    ResourcesZone& second = rig.Zone("Second", {-10.f, 1.f, 10.f}, true, false);
+    int firstLandings = 0, secondLandings = 0;
+    first.OnReceiveResource.Subscribe([&] { ++firstLandings; });
+    Carry(1);
+    Resource* item = rig.stack->TryGetLastResource();
+    Drag(true);
+    Enter(first);
+    w.Frames(5);
+    ASSERT_EQ(first.GetResourcesAmount(), 1);
+    ASSERT_EQ(firstLandings, 0);
+
+    player.AttachResourceStaticTarget(*item, *second.GetResourceReceiveRootPoint(), engine::Vec3(0.f), engine::math::Identity(),
+                                      0.2f, [&] { ++secondLandings; });
+    EXPECT_EQ(firstLandings, 1) << "the first jump landed at once";
+    EXPECT_EQ(item->GetTransform().Parent(), second.GetResourceReceiveRootPoint());
+    w.Frames(100);
+    EXPECT_EQ(firstLandings, 1);
+    EXPECT_EQ(secondLandings, 1);
+}
+
+// A scripted walk through three points reaches point 0, then the midpoint of points 0 and 1,
+// then the centroid of all three.
+TEST_F(RulesFixture, ForceMovePassesThePointZeroAndTheMidpointOnTheWay) {
+    const engine::Vec3 at[] = {{2.f, 0.9f, 0.f}, {2.f, 0.9f, 4.f}, {-4.f, 0.9f, 2.f}};
+    std::vector<engine::Transform*> points;
+    for (const engine::Vec3& position : at) {
+        engine::GameObject& point = w.world.GetScene().CreateObject("Point");
+        point.GetTransform().SetPosition(position);
+        points.push_back(&point.GetTransform());
+    }
+    const engine::Vec3 goals[] = {at[0], (at[0] + at[1]) / 2.f, (at[0] + at[1] + at[2]) / 3.f};
+    float nearest[] = {1e9f, 1e9f, 1e9f};
+    float nearestToPointOne = 1e9f;
+    engine::Task<> walk = player.ForceMove(points);
+    for (int i = 0; i < 400 && !walk.IsCompleted(); ++i) {
+        w.Frames(1);
+        for (int g = 0; g < 3; ++g)
+            nearest[g] = std::min(nearest[g], engine::math::Distance(player.GetTransform().Position(), goals[g]));
+        nearestToPointOne = std::min(nearestToPointOne, engine::math::Distance(player.GetTransform().Position(), at[1]));
+    }
+    ASSERT_TRUE(walk.IsCompleted());
+    for (float distance : nearest) EXPECT_LT(distance, 0.1f);
+    EXPECT_GT(nearestToPointOne, 1.f) << "point 1 itself is never a goal";
 }
