@@ -9,6 +9,7 @@
 #include "game/characters/PlayerMoneyInteractions.h"
 #include "game/productions/Money.h"
 #include "tests/game_shop/PurchaseTestHelpers.h"
+#include "tests/game_shop/ShopTestHelpers.h"
 
 using namespace Kestrova;
 
@@ -107,4 +108,37 @@ TEST(CoinTimeline, AWalletWithoutTheRegistryReportsInsteadOfCrashing) {
     wallet.AddMoney(5);
     EXPECT_EQ(wallet.GetMoneyAmount(), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Wallet used before the player record was loaded"));
+}
+
+// Collecting 45 coins: waves of three, the first wave's coins fly about 0.15 s (the homing
+// flight varies it by -10% to +20%), and the waits after the waves are 0.05 × 0.95 s,
+// 0.05 × 0.95² s ... with no extra frame between them.
+TEST(CoinTimeline, CollectingWavesComeFasterEachTime) {
+    ShopTestWorld yard;
+    auto& player = yard.Add<Player>("Player");
+    MoneyResourcesZone& pile = NewMoneyZone(yard);
+    PayCoins(yard, pile, 45);
+
+    std::vector<int> waveFrames;
+    int held = 45;
+    int firstLanding = -1;
+    auto record = [&](int frame) {
+        if (pile.GetResourcesAmount() != held) {
+            EXPECT_EQ(held - pile.GetResourcesAmount(), 3) << "frame " << frame;
+            waveFrames.push_back(frame);
+            held = pile.GetResourcesAmount();
+        }
+        if (firstLanding < 0 && yard.wallet->GetMoneyAmount() > 0) firstLanding = frame;
+    };
+    engine::RoutineHandle collecting = engine::StartRoutine(player, AcceptingMoneyCoroutine(player, engine::Ref<MoneyResourcesZone>(&pile)));
+    record(0);
+    for (int frame = 1; frame <= 60; ++frame) {
+        yard.Frames(1);
+        record(frame);
+    }
+    EXPECT_EQ(waveFrames, (std::vector<int>{0, 3, 6, 9, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32}));
+    EXPECT_GE(firstLanding, 7);
+    EXPECT_LE(firstLanding, 9);
+    EXPECT_EQ(yard.wallet->GetMoneyAmount(), 45);
+    collecting.Stop();
 }
