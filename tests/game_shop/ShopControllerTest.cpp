@@ -98,7 +98,7 @@ TEST(OrderSizes, BasePlusTheFlooredFloatShares) {
     };
     const Case cases[] = {
         {10, 0.f, 0.f, 0.f, 0.15f, {0, 0, 0, 0}, 10},
-        {10, 0.f, 0.f, 0.f, 0.15f, {0, 0, 0, 6}, 19},        // 0.15 × 6 × 10 = 9.000001 in float
+        {10, 0.f, 0.f, 0.f, 0.15f, {0, 0, 0, 6}, 19},        // (0.15 × 6) × 10 rounds to exactly 9 in float
         {12, 0.1f, 0.2f, 0.05f, 0.f, {3, 1, 2, 0}, 12 + 7},  // 3.6 + 2.4 + 1.2 = 7.2
         {5, 0.3f, 0.f, 0.f, 0.f, {1, 0, 0, 0}, 6},           // 1.5 floors to 1
     };
