@@ -102,11 +102,13 @@ engine::Routine AcceptingMoneyCoroutine(Player& player, engine::Ref<MoneyResourc
             auto* coin = dynamic_cast<Money*>(moneySender->GetResource());
             if (!coin) continue;
             engine::Transform* receivePoint = player.MoneyReceivePoint();
+            PurchasesManager* wallet = Service<PurchasesManager>();
+            auto ticket = wallet ? wallet->ExpectMoney(coin->CurrentValue()) : nullptr;
             player.AttachResourceDynamicTarget(
                 *coin, receivePoint ? *receivePoint : player.GetTransform(), engine::Vec3(0.f), engine::Quat(1.f, 0.f, 0.f, 0.f),
-                cooldown * 3.f, true, [coinRef = engine::Ref<Money>(coin), clinkPending] {
+                cooldown * 3.f, true, [coinRef = engine::Ref<Money>(coin), clinkPending, ticket] {
                     if (!coinRef) return;
-                    if (auto* wallet = Service<PurchasesManager>()) wallet->AddMoney(coinRef->CurrentValue());
+                    if (auto* wallet = Service<PurchasesManager>()) wallet->AddIncomingMoney(ticket, coinRef->CurrentValue());
                     if (auto* resources = Service<ResourcesManager>()) resources->ReturnResource(*coinRef);
                     if (*clinkPending) {
                         *clinkPending = false;

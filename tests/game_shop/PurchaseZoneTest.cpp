@@ -7,6 +7,7 @@
 #include "game/Level.h"
 #include "game/localdb/PurchaseData.h"
 #include "tests/game_shop/PurchaseTestHelpers.h"
+#include "tests/game_shop/ShopTestHelpers.h"
 
 using namespace Kestrova;
 
@@ -149,11 +150,7 @@ TEST(PurchaseProgress, FreeOffersAndBigPrices) {
 // counts the purchase exactly once, in the record and in the live game.
 namespace {
 Offer PayAllButLanding(ShopTestWorld& yard) {
-    engine::GameObject& levelObject = yard.Scene().CreateObject("Level");
-    levelObject.SetActive(false); // registered by hand: its start-up sequence stays out of this
-    auto& level = levelObject.AddComponent<Level>();
-    level.shopController = yard.shop;
-    yard.mediator->Add<Level>(&level);
+    AddSavingLevel(yard);
     Offer stall = AddOffer(yard, "Stall", 50, 3, 0);
     stall.object->Setup();
     yard.wallet->AddMoney(60);

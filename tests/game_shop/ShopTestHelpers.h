@@ -1,5 +1,6 @@
 #pragma once
 // Coins in and out of money zones, as a truck pays and as the player collects.
+#include "game/Level.h"
 #include "game/productions/Money.h"
 #include "game/productions/MoneyResourcesZone.h"
 #include "tests/game_shop/ShopTestWorld.h"
@@ -31,4 +32,15 @@ inline Kestrova::MoneyResourcesZone& NewMoneyZone(ShopTestWorld& yard, const std
     auto& zone = yard.Add<Kestrova::MoneyResourcesZone>("Money");
     zone.Setup(id);
     return zone;
+}
+
+// A level whose only part is the yard's shop controller, so that a pause books what the
+// shop books before the write. Its object stays off: its start-up sequence is not run.
+inline Kestrova::Level& AddSavingLevel(ShopTestWorld& yard) {
+    engine::GameObject& levelObject = yard.Scene().CreateObject("Level");
+    levelObject.SetActive(false);
+    auto& level = levelObject.AddComponent<Kestrova::Level>();
+    level.shopController = yard.shop;
+    yard.mediator->Add<Kestrova::Level>(&level);
+    return level;
 }

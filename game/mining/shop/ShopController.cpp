@@ -9,6 +9,7 @@
 #include "game/configs/OrdersConfig.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
+#include "game/managers/PurchasesManager.h"
 #include "game/managers/ResourcesManager.h"
 #include "game/mining/shop/ITradingZone.h"
 #include "game/mining/shop/MoverRouteChooser.h"
@@ -177,12 +178,20 @@ void ShopController::PrepareSave() {
     for (auto& department : salesDepartments)
         if (department) department->PrepareSave();
     BookPendingPurchases();
+    if (PurchasesManager* wallet = Wallet()) wallet->BookIncomingMoney();
 }
 
 void ShopController::ResetCacheSave() {
     for (auto& department : salesDepartments)
         if (department) department->ResetCacheSave();
     ClearPendingPurchases();
+    if (PurchasesManager* wallet = Wallet()) wallet->ClearIncomingMoneyBooking();
+}
+
+// Looked up at each write: the wallet is set up in its own start-up step.
+PurchasesManager* ShopController::Wallet() {
+    Mediator* mediator = Mediator::Instance();
+    return mediator ? mediator->Get<PurchasesManager>() : nullptr;
 }
 
 void ShopController::RegisterPurchaseZone(PurchaseZone& zone) { purchaseZones.emplace_back(zone); }

@@ -3,7 +3,8 @@
 // stands, then the other yard objects. During play it keeps the registry of resource zones
 // (which zone takes a family of resources), offers mover routes and chooses each mover's
 // next job, sizes truck orders, keeps the shop score and announces when it has grown, and
-// lets the departments book their trucks' unpaid coins around a save.
+// around a save lets the departments book their trucks' unpaid coins and the wallet the
+// collected coins still in the air.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@ namespace Kestrova {
 class OrdersConfig;
 class PlayerDB;
 class PurchaseZone;
+class PurchasesManager;
 class ResourcesManager;
 class ResourcesZone;
 
@@ -119,6 +121,7 @@ public:
 
 private:
     static std::vector<engine::Ref<IShopObject>> CollectUnder(const engine::Ref<engine::Transform>& parent);
+    static PurchasesManager* Wallet();
     OrderGrowthCounts GrowthCounts() const;
 
     engine::Ref<engine::AudioSource> musicAudioSource;
