@@ -51,7 +51,14 @@ void NextFrame(engine::World& world) {
     time.deltaTime = kDt;
 }
 
-void ReportAllocations(benchmark::State& state, long long before) {
+// Times one system step per benchmark iteration and reports the heap allocations it made.
+template <class Step>
+void MeasureFrames(benchmark::State& state, engine::World& world, Step step) {
+    const long long before = g_allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        NextFrame(world);
+        step();
+    }
     const long long made = g_allocations.load(std::memory_order_relaxed) - before;
     state.counters["allocs_per_frame"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -84,12 +91,7 @@ void BM_RunningTweensOneFrame(benchmark::State& state) {
     engine::TweenSystem& system = *world.GetSystem<engine::TweenSystem>();
     NextFrame(world);
     system.TweenUpdate(); // every tween has started
-    const long long before = g_allocations.load(std::memory_order_relaxed);
-    for (auto _ : state) {
-        NextFrame(world);
-        system.TweenUpdate();
-    }
-    ReportAllocations(state, before);
+    MeasureFrames(state, world, [&system] { system.TweenUpdate(); });
     if (tweens.ActiveCount() != count) state.SkipWithError("tweens ended during the run");
 }
 BENCHMARK(BM_RunningTweensOneFrame)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
@@ -111,12 +113,7 @@ void BM_WaitingRoutinesOneFrame(benchmark::State& state) {
         engine::StartRoutine(*owner, WaitLong(wait));
     }
     engine::RoutineSystem& system = engine::RoutinesOf(world);
-    const long long before = g_allocations.load(std::memory_order_relaxed);
-    for (auto _ : state) {
-        NextFrame(world);
-        system.Update();
-    }
-    ReportAllocations(state, before);
+    MeasureFrames(state, world, [&system] { system.Update(); });
     if (static_cast<int>(system.Scheduler().WaitingCount()) != count) state.SkipWithError("routines ended during the run");
 }
 BENCHMARK(BM_WaitingRoutinesOneFrame)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
@@ -134,12 +131,7 @@ void BM_WaitingTasksOneFrame(benchmark::State& state) {
     const bool ready = false;
     for (int i = 0; i < count; ++i) WaitForOrder(source.Token(), ready, i % 2 == 0).Forget();
     engine::RoutineSystem& system = engine::RoutinesOf(world);
-    const long long before = g_allocations.load(std::memory_order_relaxed);
-    for (auto _ : state) {
-        NextFrame(world);
-        system.Update();
-    }
-    ReportAllocations(state, before);
+    MeasureFrames(state, world, [&system] { system.Update(); });
     if (static_cast<int>(system.Scheduler().WaitingCount()) != count) state.SkipWithError("tasks ended during the run");
 }
 BENCHMARK(BM_WaitingTasksOneFrame)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
