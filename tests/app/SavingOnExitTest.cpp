@@ -23,6 +23,7 @@
 #include <SDL.h>
 
 #include "app/window/WindowedApp.h"
+#include "render/SdlGlWindow.h"
 #endif
 
 namespace {
@@ -175,11 +176,17 @@ int EndTheRun(YardSession& session, Ending ending) {
 #endif
 }
 
+// A hidden window kept to the end of the process: closing the last one unloads the GL
+// driver, and the leak checker would then count the driver's own leftovers as ours.
 bool HasDisplay() {
 #ifdef KESTROVA_WINDOWED
-    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return video;
+    static const auto* const kept = [] {
+        render::WindowSettings settings;
+        settings.hidden = true;
+        std::string error;
+        return render::SdlGlWindow::Create(settings, error).release();
+    }();
+    return kept != nullptr;
 #else
     return false;
 #endif
