@@ -89,7 +89,7 @@ inline std::shared_ptr<engine::Template> BlockTemplate(const BlockSpec& spec) {
         {"name", "Block"},
         {"layer", Kestrova::MiningBehaviour::kBlocksLayer},
         {"components",
-         {{{"type", "BoxCollider"}, {"fields", {{"size", {1.f, 1.f, 1.f}}}}},
+         {{{"type", "BoxCollider"}, {"fields", {{"size", {1.f, 1.2f, 1.f}}}}}, // down into the floor: the braking ray runs at foot height
           {{"type", "MeshRenderer"}, {"fields", {{"shape", "Box"}, {"size", {1.f, 1.f, 1.f}}}}},
           {{"type", "Block"},
            {"fields",
