@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsRegistration.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/visual/VisualTypes.h"
 #include "game/core/Mediator.h"
 #include "game/core/pool/PoolingSystem.h"
@@ -28,6 +29,7 @@ using namespace Kestrova;
 TEST(BlockContent, EveryBlockTemplateMinesAndDropsItsMinedPieces) {
     engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     engine::RegisterVisualTypes(engine::TypeRegistry::Global());
+    engine::RegisterUiTypes(engine::TypeRegistry::Global());
     engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
     RegisterCarryTypes(engine::TypeRegistry::Global());
     RegisterMiningTypes(engine::TypeRegistry::Global());
