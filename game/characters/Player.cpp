@@ -116,10 +116,11 @@ void Player::FixedUpdate() {
 
     Turn(direction);
 
-    // Mining slows the player in front of a block; the mining behaviour comes with mining.
-    const float moveFactor = 1.f;
-    const bool moved = direction != engine::Vec3(0.f);
-    body->MovePosition(body->Position() + direction * currentSpeed * step);
+    // Mining slows the player in front of a block and stops it at a factor not above 0.
+    const float moveFactor = isMining && miningMoveFactor ? miningMoveFactor(body->Position(), direction) : 1.f;
+    // A step counts as moved whenever the body is moved, also along a zero direction.
+    const bool moved = !(isMining && moveFactor <= 0.f);
+    if (moved) body->MovePosition(body->Position() + direction * currentSpeed * step);
 
     if (moveFactor < 0.5f && isCurrentMove) {
         isCurrentMove = false;

@@ -4,6 +4,7 @@
 // a fast zone (resources, trading, money, cashbox) starts when the player enters it during
 // a joystick drag, any other zone when it enters without one; otherwise the zone waits and
 // starts when the player next releases the joystick inside it. One routine per zone.
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     void SetUpgradeConfig(std::shared_ptr<UpgradeConfig> config) { upgradeConfig = std::move(config); }
     void SetRigidbody(engine::Rigidbody& body);
     void SetMaxIndicator(engine::GameObject& indicator);
+    // While mining: the move factor in front of a block for the body's position and the
+    // walking direction (1 walks freely, toward 0 in front of a block). Unset, it is 1.
+    using MoveFactorSource = std::function<float(const engine::Vec3& position, const engine::Vec3& direction)>;
+    void SetMiningMoveFactor(MoveFactorSource source) { miningMoveFactor = std::move(source); }
 
     // The body rests: asleep, no velocity.
     void ResetRigidbody();
@@ -117,6 +122,7 @@ private:
     engine::Ref<engine::GameObject> mineHelmetObject;
     engine::Ref<engine::GameObject> maxIndicator;
     float serviceSpeed = 1.f;
+    MoveFactorSource miningMoveFactor;
 
     bool isMove = false;
     bool isCurrentMove = false;
