@@ -9,7 +9,7 @@ void ConfigAsset::OnLoaded() {
     unreadable.clear();
     CheckEntries(leftOut);
     for (const std::string& problem : leftOut)
-        engine::Log::Error("Asset '{}': {}; the rest of the asset is used", Path(), problem);
+        engine::Log::Error("Asset '{}': {}", Path(), problem);
 }
 
 } // namespace Kestrova

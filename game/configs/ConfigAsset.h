@@ -13,6 +13,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Fields.h"
+#include "game/tools/containers/DuplicateKeyError.h"
 
 namespace Kestrova {
 
@@ -29,7 +30,7 @@ void ReadOrNote(const engine::Archive& archive, engine::Json& node, const std::s
     }
     if (errors.empty()) return;
     value = T{};
-    unreadable.push_back(errors.front() + "; left out");
+    unreadable.push_back(FieldProblemText(errors.front()) + "; left out");
 }
 
 // Reads a list item by item: an item that cannot be read keeps its default value in its

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/core/Assets.h"
 #include "game/tools/containers/SerializableDictionary.h"
 
@@ -24,7 +26,7 @@ using Problems = std::vector<std::string>;
 
 inline void Add(Problems& problems, const std::string& field, const std::string& what) { problems.push_back(field + ": " + what); }
 
-inline std::string Number(float value) { return std::to_string(value); }
+inline std::string Number(float value) { return fmt::format("{}", value); }
 
 inline void Positive(Problems& problems, const std::string& field, float value) {
     if (!(value > 0.0f)) Add(problems, field, "must be above 0, is " + Number(value));

@@ -62,6 +62,12 @@ void ResourcesConfig::CheckEntries(std::vector<std::string>& leftOut) {
             why.push_back(": a second template for " + EnumToString(type) + " " + EnumToString(grade));
     });
     ConfigChecks::MapEntries(leftOut, "ResourcesByRaceTypes", ResourcesByRaceTypes);
+    // The look-up of a family's types fails on a family without an entry; an empty list answers instead.
+    for (const auto& [race, name] : engine::EnumNames<ResourceRaceType>::table) {
+        if (race == ResourceRaceType::Unknown || ResourcesByRaceTypes.ContainsKey(race)) continue;
+        ConfigChecks::Add(leftOut, "ResourcesByRaceTypes", std::string("no entry for the family ") + name + "; it is taken as having no types");
+        ResourcesByRaceTypes.Add(race, {});
+    }
 }
 
 void ResourcesConfig::Initialize() {

@@ -237,7 +237,8 @@ TEST(ConfigAssets, ABadEntryIsLeftOutAndTheRestOfItsAssetIsUsed) {
              const auto& resources = dynamic_cast<ResourcesConfig&>(a);
              EXPECT_EQ(resources.MoneyPrefab, nullptr);
              EXPECT_TRUE(resources.ResourcesPrefabs().empty()) << "a template without a Resource component is left out";
-             EXPECT_TRUE(resources.ResourcesByRaceTypes.ContainsKey(ResourceRaceType::Ore));
+             EXPECT_EQ(resources.ResourcesByRaceTypes.At(ResourceRaceType::Ore), std::vector<ResourceType>{ResourceType::Copper});
+             EXPECT_TRUE(resources.ResourcesByRaceTypes.At(ResourceRaceType::Gem).empty()) << "a family without an entry has no types";
          }},
         {"UnknownUpgrade",
          R"({"type":"WorkerUpgradeConfig","fields":{"Id":"Staff","UpgradeParamsData":[{"UpgradeType":"Unknown"},{"UpgradeType":"Speed","DefaultValue":1}],)"

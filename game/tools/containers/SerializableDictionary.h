@@ -244,7 +244,7 @@ private:
         readPart("key", key);
         if (errors.empty() && item.contains("value")) readPart("value", value);
         if (errors.empty()) return {};
-        std::string problem = errors.front();
+        std::string problem = FieldProblemText(errors.front());
         if (errors.size() > 1) problem += " (and " + std::to_string(errors.size() - 1) + " more)";
         return problem;
     }
