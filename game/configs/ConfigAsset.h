@@ -13,24 +13,18 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Fields.h"
-#include "game/tools/containers/DuplicateKeyError.h"
+#include "game/tools/containers/ReadFieldAlone.h"
 
 namespace Kestrova {
 
-// Reads one part of an asset into `value` with its own error list; when it cannot be read,
-// `value` keeps its default and the first problem ("field: what") goes to `unreadable`.
+// Reads one part of an asset into `value`; when it cannot be read, `value` keeps its
+// default and the problem ("field: what") goes to `unreadable`.
 template <class T>
 void ReadOrNote(const engine::Archive& archive, engine::Json& node, const std::string& field, T& value, std::vector<std::string>& unreadable) {
-    std::vector<std::string> errors; // of this part only, so that it alone is left out
-    engine::Archive partArchive(engine::Archive::Mode::Load, node, archive.Refs(), &errors, field);
-    try {
-        engine::FieldCodec<T>::Read(node, value, partArchive);
-    } catch (const std::exception& e) {
-        errors.push_back(field + ": " + e.what());
+    if (const std::string problem = ReadFieldAlone(archive, node, field, value); !problem.empty()) {
+        value = T{};
+        unreadable.push_back(problem + "; left out");
     }
-    if (errors.empty()) return;
-    value = T{};
-    unreadable.push_back(FieldProblemText(errors.front()) + "; left out");
 }
 
 // Reads a list item by item: an item that cannot be read keeps its default value in its

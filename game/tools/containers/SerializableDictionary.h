@@ -11,12 +11,12 @@
 #include <list>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "game/tools/containers/DuplicateKeyError.h"
+#include "game/tools/containers/ReadFieldAlone.h"
 #include "game/tools/containers/SerializableDictionaryValue.h"
 #include "game/tools/json/JsonCodec.h"
 
@@ -228,24 +228,11 @@ struct engine::FieldCodec<SerializableDictionary<TKey, TValue, Hash>> {
     }
 
 private:
-    // Reads one entry; returns what is wrong with it, naming the field ("values[2].value.volume: ..."), or "".
-    static std::string ReadEntry(Json& item, const std::string& where, TKey& key, TValue& value, Archive& archive) {
+    // Reads one entry; returns what is wrong with it, naming the field, or "".
+    static std::string ReadEntry(Json& item, const std::string& where, TKey& key, TValue& value, const Archive& archive) {
         if (!item.is_object() || !item.contains("key")) return where + ": expected an entry with \"key\" and \"value\"";
-        std::vector<std::string> errors; // of this entry only, so that it alone is left out
-        const auto readPart = [&](const char* part, auto& target) {
-            Json& node = item[part];
-            Archive partArchive(Archive::Mode::Load, node, archive.Refs(), &errors, where + "." + part);
-            try {
-                FieldCodec<std::decay_t<decltype(target)>>::Read(node, target, partArchive);
-            } catch (const std::exception& e) {
-                errors.push_back(where + "." + part + ": " + e.what());
-            }
-        };
-        readPart("key", key);
-        if (errors.empty() && item.contains("value")) readPart("value", value);
-        if (errors.empty()) return {};
-        std::string problem = FieldProblemText(errors.front());
-        if (errors.size() > 1) problem += " (and " + std::to_string(errors.size() - 1) + " more)";
-        return problem;
+        if (std::string problem = ReadFieldAlone(archive, item["key"], where + ".key", key); !problem.empty()) return problem;
+        if (!item.contains("value")) return {};
+        return ReadFieldAlone(archive, item["value"], where + ".value", value);
     }
 };
