@@ -122,14 +122,14 @@ void Player::FixedUpdate() {
 
     // The factor only decides whether the body moves; the step is always the full one.
     const float moveFactor = MoveFactor(direction);
-    const bool blockedByBlock = moveFactor <= 0.f;
-    const bool moved = direction != engine::Vec3(0.f);
-    if (!blockedByBlock) body->MovePosition(body->Position() + direction * currentSpeed * step);
+    // A step counts as moved whenever the body is moved, also along a zero direction.
+    const bool moved = !(isMining && moveFactor <= 0.f);
+    if (moved) body->MovePosition(body->Position() + direction * currentSpeed * step);
 
     if (moveFactor < 0.5f && isCurrentMove) {
         isCurrentMove = false;
         OnStopMovement.Invoke();
-    } else if (!isCurrentMove && moved && !blockedByBlock) {
+    } else if (!isCurrentMove && moved) {
         isCurrentMove = true;
         OnStartMovement.Invoke();
     }
@@ -138,6 +138,7 @@ void Player::FixedUpdate() {
 
 // Mining slows the player in front of a block.
 float Player::MoveFactor(const engine::Vec3& direction) {
+    if (isMining && miningMoveFactor) return miningMoveFactor(GetTransform().Position(), direction);
     Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get();
     if (!behaviour || !behaviour->IsActive()) return 1.f;
     return behaviour->GetMoveDelta(GetTransform().Position(), direction);

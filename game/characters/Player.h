@@ -4,6 +4,7 @@
 // a fast zone (resources, trading, money, cashbox) starts when the player enters it during
 // a joystick drag, any other zone when it enters without one; otherwise the zone waits and
 // starts when the player next releases the joystick inside it. One routine per zone.
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -68,6 +69,10 @@ public:
     void SetRigidbody(engine::Rigidbody& body);
     void SetMaxIndicator(engine::GameObject& indicator);
     void SetMiningParts(Kestrova::MiningTool& tool, Kestrova::MiningBehaviour& behaviour);
+    // While mining: a move factor in place of the mining behaviour's (for the body's position
+    // and the walking direction; 1 walks freely, toward 0 in front of a block).
+    using MoveFactorSource = std::function<float(const engine::Vec3& position, const engine::Vec3& direction)>;
+    void SetMiningMoveFactor(MoveFactorSource source) { miningMoveFactor = std::move(source); }
 
     // The body rests: asleep, no velocity.
     void ResetRigidbody();
@@ -124,6 +129,7 @@ private:
     engine::Ref<engine::GameObject> mineHelmetObject;
     engine::Ref<engine::GameObject> maxIndicator;
     float serviceSpeed = 1.f;
+    MoveFactorSource miningMoveFactor;
 
     bool isMove = false;
     bool isCurrentMove = false;
