@@ -223,6 +223,12 @@ struct JsonCodec<bool> {
     }
 };
 
+// A number whose text is out of a binary type's range: a tiny fraction (1e-400) rather than
+// a huge one (1e400)? Only a negative exponent makes it small.
+inline bool JsonNumberIsTiny(std::string_view text) {
+    return text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos;
+}
+
 // Whole numbers of any width; a number with a fraction, or one that does not fit, is refused.
 inline std::int64_t ReadJsonInteger(JsonReader& reader, std::int64_t min, std::int64_t max) {
     if (reader.Peek() != JsonReader::Kind::Number) ThrowJsonKind("a whole number", reader);
@@ -234,9 +240,7 @@ inline std::int64_t ReadJsonInteger(JsonReader& reader, std::int64_t min, std::i
     } else {
         double d = 0.0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), d);
-        // Out of range is either far too large (1e400) or a tiny fraction (1e-400).
-        const bool tooLarge = (error == std::errc::result_out_of_range && text.find("e-") == std::string_view::npos &&
-                               text.find("E-") == std::string_view::npos) || std::abs(d) > 9.0e18;
+        const bool tooLarge = (error == std::errc::result_out_of_range && !JsonNumberIsTiny(text)) || std::abs(d) > 9.0e18;
         if (tooLarge) throw JsonReadError("the number " + std::string(text) + " is too large");
         if (error != std::errc{} || std::trunc(d) != d) throw JsonReadError("expected a whole number, found " + std::string(text));
         result = static_cast<std::int64_t>(d);
@@ -271,9 +275,7 @@ struct JsonCodec<float> {
         const std::string_view text = reader.ReadNumber();
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error == std::errc::result_out_of_range) { // too small keeps the sign; too large does not fit
-            double d = 0.0;
-            std::from_chars(text.data(), text.data() + text.size(), d);
-            if (std::abs(d) > 1.0 || std::isinf(d)) throw JsonReadError("the number " + std::string(text) + " does not fit in 32 bits");
+            if (!JsonNumberIsTiny(text)) throw JsonReadError("the number " + std::string(text) + " does not fit in 32 bits");
             value = std::copysign(0.0f, text.front() == '-' ? -1.0f : 1.0f);
         }
     }

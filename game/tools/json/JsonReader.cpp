@@ -222,9 +222,8 @@ void JsonReader::Finish() {
 }
 
 void PrependJsonPath(std::string& path, std::string_view step) {
-    const bool index = !step.empty() && step.front() == '[';
     if (path.empty()) path = std::string(step);
-    else path = std::string(step) + ((index || path.front() == '[') ? "" : ".") + path;
+    else path = std::string(step) + (path.front() == '[' ? "" : ".") + path;
 }
 
 void JsonReader::Note(JsonMemberNote::Kind kind, std::string_view member) {
