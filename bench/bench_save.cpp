@@ -28,6 +28,7 @@
 #include "game/productions/ResourcesZone.h"
 #include "game/tools/saveload/SaveLoadSystem.h"
 #include "game/tools/saveload/encryption/BinaryEncryptor.h"
+#include "bench/BenchYard.h"
 
 using namespace Kestrova;
 
@@ -134,12 +135,8 @@ struct RestoreYard {
     std::shared_ptr<PlayerDB> player = std::make_shared<PlayerDB>();
 
     explicit RestoreYard(int items) {
-        engine::RegisterVisualTypes(engine::TypeRegistry::Global());
-        RegisterCoreGameTypes(engine::TypeRegistry::Global());
-        RegisterCarryTypes(engine::TypeRegistry::Global());
         engine::Scene& scene = world.GetScene();
-        auto& mediator = scene.CreateObject("Mediator").AddComponent<Mediator>();
-        scene.CreateObject("Pools").AddComponent<PoolingSystem>();
+        Mediator& mediator = SetUpBenchYard(scene);
         player->zonesResourcesData.Add("Bench_Pile", std::vector<ResourceType>(static_cast<std::size_t>(items), ResourceType::Copper));
         mediator.Add(player);
         auto config = std::make_shared<ResourcesConfig>();
