@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -77,30 +78,30 @@ inline std::string JsonIndexStep(std::size_t index) {
     return step;
 }
 
-// Runs `read` and puts `step` in front of the path of an error, and of the notes it made.
-template <class F>
-void ReadJsonStep(JsonReader& reader, std::string_view step, F&& read) {
+// Runs `read` and puts the step that `makeStep()` names in front of the path of an error,
+// and of the notes it made; the step's text is made only when there is something to name.
+template <class MakeStep, class F>
+void ReadJsonStepMadeBy(JsonReader& reader, MakeStep&& makeStep, F&& read) {
     const std::size_t notesBefore = reader.Notes().size();
     try {
         read();
     } catch (JsonReadError& error) {
-        error.Prepend(step);
+        error.Prepend(makeStep());
         throw;
     }
-    if (reader.Notes().size() != notesBefore) reader.PrependToNotes(notesBefore, step);
+    if (reader.Notes().size() != notesBefore) reader.PrependToNotes(notesBefore, makeStep());
 }
 
-// The same for a list element; its step text is made only when there is something to name.
+// A member's step: "price".
+template <class F>
+void ReadJsonStep(JsonReader& reader, std::string_view step, F&& read) {
+    ReadJsonStepMadeBy(reader, [step] { return step; }, std::forward<F>(read));
+}
+
+// A list element's step: "[3]".
 template <class F>
 void ReadJsonIndexStep(JsonReader& reader, std::size_t index, F&& read) {
-    const std::size_t notesBefore = reader.Notes().size();
-    try {
-        read();
-    } catch (JsonReadError& error) {
-        error.Prepend(JsonIndexStep(index));
-        throw;
-    }
-    if (reader.Notes().size() != notesBefore) reader.PrependToNotes(notesBefore, JsonIndexStep(index));
+    ReadJsonStepMadeBy(reader, [index] { return JsonIndexStep(index); }, std::forward<F>(read));
 }
 
 [[noreturn]] inline void ThrowJsonKind(const char* expected, JsonReader& reader) {
