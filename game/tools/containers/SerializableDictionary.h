@@ -124,8 +124,8 @@ private:
     std::vector<std::string> loadProblems;
 };
 
-// Writes the entry list; reading adds the entries in list order, and a key that appears
-// a second time is an error at that entry.
+// Writes the entry list; reading adds the entries in list order. A key that appears a second
+// time, and an entry without its key or value, are errors at that entry.
 template <class TKey, class TValue, class Hash>
 struct JsonCodec<SerializableDictionary<TKey, TValue, Hash>> {
     using Map = SerializableDictionary<TKey, TValue, Hash>;
@@ -150,14 +150,14 @@ struct JsonCodec<SerializableDictionary<TKey, TValue, Hash>> {
         Map loaded;
         ReadJsonObject(reader, [&](std::string_view name) {
             if (name != "values") return false;
-            ReadJsonStep("values", [&] {
+            ReadJsonStep(reader, "values", [&] {
                 if (reader.Peek() != JsonReader::Kind::Array) ThrowJsonKind("an array", reader);
                 reader.BeginArray();
                 std::size_t i = 0;
-                while (reader.NextElement()) ReadJsonIndexStep(i++, [&] { ReadEntry(reader, loaded); });
+                while (reader.NextElement()) ReadJsonIndexStep(reader, i++, [&] { ReadEntry(reader, loaded); });
             });
             return true;
-        });
+        }).Require({"values"});
         map = std::move(loaded);
     }
 
@@ -169,7 +169,7 @@ private:
             field("key", entry.key);
             field("value", entry.value);
             return field.found;
-        });
+        }).Require({"key", "value"}); // an entry without its value must not read as a default one
         if (map.ContainsKey(entry.key)) throw JsonReadError("the key " + KeyToText(entry.key) + " appears twice");
         map.Add(entry.key, std::move(entry.value));
     }
