@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/CoreGameTypes.h"
+#include "game/mining/mines/MinesTypes.h"
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreGameTypes(registry);
     RegisterShopTypes(registry);
     RegisterCarryTypes(registry);
+    RegisterMinesTypes(registry);
 }
 
 } // namespace Kestrova
