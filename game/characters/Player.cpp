@@ -18,6 +18,8 @@
 #include "game/managers/InputManager.h"
 #include "game/managers/PurchasesManager.h"
 #include "game/managers/ResourcesManager.h"
+#include "game/mining/MiningBehaviour.h"
+#include "game/mining/MiningTool.h"
 #include "game/productions/Resource.h"
 #include "game/productions/ResourcesZoneRegistry.h"
 
@@ -43,6 +45,7 @@ void Player::Setup() {
         inputManager = mediator->Get<InputManager>();
         feedbackManager = mediator->Get<FeedbackManager>();
     }
+    if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->Setup(*this, animator.Get(), miningTool.Get());
     UpdateUpgradeValues();
     if (engine::GameObject* indicator = maxIndicator.Get()) indicator->SetActive(false);
 
@@ -70,6 +73,7 @@ int Player::GetTotalUpgradesAmount() const { return 0; }
 void Player::UpdateUpgradeValues() {
     UpdateSpeedMultiplier(UpgradeValue(UpgradeType::Speed));
     if (Backpack* stack = backpack.Get()) stack->SetCapacity(static_cast<int>(std::floor(UpgradeValue(UpgradeType::HandCapacity))));
+    if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->SetMiningPower(UpgradeValue(UpgradeType::Power));
     CheckMaxIndicator();
 }
 
@@ -116,19 +120,27 @@ void Player::FixedUpdate() {
 
     Turn(direction);
 
-    // Mining slows the player in front of a block; the mining behaviour comes with mining.
-    const float moveFactor = 1.f;
+    // The factor only decides whether the body moves; the step is always the full one.
+    const float moveFactor = MoveFactor(direction);
+    const bool blockedByBlock = moveFactor <= 0.f;
     const bool moved = direction != engine::Vec3(0.f);
-    body->MovePosition(body->Position() + direction * currentSpeed * step);
+    if (!blockedByBlock) body->MovePosition(body->Position() + direction * currentSpeed * step);
 
     if (moveFactor < 0.5f && isCurrentMove) {
         isCurrentMove = false;
         OnStopMovement.Invoke();
-    } else if (!isCurrentMove && moved) {
+    } else if (!isCurrentMove && moved && !blockedByBlock) {
         isCurrentMove = true;
         OnStartMovement.Invoke();
     }
     if (engine::Animator* anim = animator.Get()) anim->SetFloat(MoveDelta, moveFactor);
+}
+
+// Mining slows the player in front of a block.
+float Player::MoveFactor(const engine::Vec3& direction) {
+    Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get();
+    if (!behaviour || !behaviour->IsActive()) return 1.f;
+    return behaviour->GetMoveDelta(GetTransform().Position(), direction);
 }
 
 // A zero direction keeps the current rotation instead of snapping to the world's forward.
@@ -186,9 +198,12 @@ void Player::PutCarriedItemsIntoZones() {
     ValidateAnimatorHandLayer();
 }
 
+// Safe without a mine to mine in, without shop zones for the carried items (they stay
+// carried) and without the mining parts.
 void Player::ActivateMining() {
     PutCarriedItemsIntoZones();
     if (engine::GameObject* helmet = mineHelmetObject.Get()) helmet->SetActive(true);
+    if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->Activate();
     if (engine::GameObject* light = spotLightObject.Get()) light->SetActive(true);
     isMining = true;
     if (engine::Animator* anim = animator.Get()) anim->SetBool(IsMiningMode, true);
@@ -196,12 +211,19 @@ void Player::ActivateMining() {
 
 void Player::DeactivateMining() {
     if (engine::GameObject* helmet = mineHelmetObject.Get()) helmet->SetActive(false);
+    if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) {
+        behaviour->ForceDropBackpackResources();
+        behaviour->Deactivate();
+    }
     if (engine::GameObject* light = spotLightObject.Get()) light->SetActive(false);
     isMining = false;
     if (engine::Animator* anim = animator.Get()) anim->SetBool(IsMiningMode, false);
 }
 
-void Player::PrepareSave() { PutCarriedItemsIntoZones(); }
+void Player::PrepareSave() {
+    PutCarriedItemsIntoZones();
+    if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->ForceDropBackpackResources();
+}
 
 void Player::ValidateInput() {
     if (inputManager && inputManager->HasInput()) StartMove();
@@ -215,8 +237,15 @@ void Player::SetRigidbody(engine::Rigidbody& body) { rigidBody = &body; }
 
 void Player::SetMaxIndicator(engine::GameObject& indicator) { maxIndicator = &indicator; }
 
+void Player::SetMiningParts(Kestrova::MiningTool& tool, Kestrova::MiningBehaviour& behaviour) {
+    miningTool = &tool;
+    miningBehaviour = &behaviour;
+}
+
 void Player::Fields(engine::Archive& a) {
     Character::Fields(a);
+    a("miningTool", miningTool);
+    a("miningBehaviour", miningBehaviour);
     a("upgradeConfig", upgradeConfig);
     a("rigidBody", rigidBody);
     a("moneyReceivePoint", moneyReceivePoint);

@@ -28,6 +28,7 @@ namespace Kestrova {
 class FeedbackManager;
 class IInteractable;
 class InputManager;
+class MiningBehaviour;
 class PurchasesManager;
 class ResourcesManager;
 class UpgradeConfig;
@@ -54,17 +55,19 @@ public:
     int GetTotalUpgradesAmount() const;
 
     engine::Transform& GetMinerTransform() override { return GetTransform(); }
-    Kestrova::MiningTool* MiningTool() override { return nullptr; }
+    Kestrova::MiningTool* MiningTool() override { return miningTool.Get(); }
     Kestrova::MiningBackpack* MiningBackpack() override { return nullptr; }
 
     bool IsCurrentMove() const { return isCurrentMove; }
     bool IsDragging() const { return isMove; }
     bool IsMining() const { return isMining; }
+    Kestrova::MiningBehaviour* MiningBehaviour() const { return miningBehaviour.Get(); }
     engine::Transform* MoneyReceivePoint() const { return moneyReceivePoint.Get(); }
     // What the editor sets, for a player made in code (before Setup).
     void SetUpgradeConfig(std::shared_ptr<UpgradeConfig> config) { upgradeConfig = std::move(config); }
     void SetRigidbody(engine::Rigidbody& body);
     void SetMaxIndicator(engine::GameObject& indicator);
+    void SetMiningParts(Kestrova::MiningTool& tool, Kestrova::MiningBehaviour& behaviour);
 
     // The body rests: asleep, no velocity.
     void ResetRigidbody();
@@ -76,7 +79,7 @@ public:
     // Starts moving when the joystick has a touch.
     void ValidateInput();
     void ForceSwitchMovementAnimation(bool moving);
-    // Puts every carried item into its zone.
+    // Puts every carried item into its zone and empties the mining backpack.
     void PrepareSave();
     // Nothing to do: the transitions move the player themselves.
     engine::Task<> JumpToMine() { co_return; }
@@ -110,6 +113,10 @@ private:
     void OnReceivedResourceSound();
     void OnSentResourceSound();
 
+    float MoveFactor(const engine::Vec3& direction);
+
+    engine::Ref<Kestrova::MiningTool> miningTool;
+    engine::Ref<Kestrova::MiningBehaviour> miningBehaviour;
     std::shared_ptr<UpgradeConfig> upgradeConfig;
     engine::Ref<engine::Rigidbody> rigidBody;
     engine::Ref<engine::Transform> moneyReceivePoint;
