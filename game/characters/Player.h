@@ -29,6 +29,8 @@ class FeedbackManager;
 class IInteractable;
 class InputManager;
 class MiningBehaviour;
+class MiningCollectBehaviour;
+class MiningProgressBar;
 class PurchasesManager;
 class ResourcesManager;
 class UpgradeConfig;
@@ -56,7 +58,7 @@ public:
 
     engine::Transform& GetMinerTransform() override { return GetTransform(); }
     Kestrova::MiningTool* MiningTool() override { return miningTool.Get(); }
-    Kestrova::MiningBackpack* MiningBackpack() override { return nullptr; }
+    Kestrova::MiningBackpack* MiningBackpack() override { return miningBackpack.Get(); }
 
     bool IsCurrentMove() const { return isCurrentMove; }
     bool IsDragging() const { return isMove; }
@@ -68,6 +70,8 @@ public:
     void SetRigidbody(engine::Rigidbody& body);
     void SetMaxIndicator(engine::GameObject& indicator);
     void SetMiningParts(Kestrova::MiningTool& tool, Kestrova::MiningBehaviour& behaviour);
+    void SetCollectingParts(Kestrova::MiningBackpack& bag, Kestrova::MiningCollectBehaviour& collector,
+                            Kestrova::MiningProgressBar* bar);
 
     // The body rests: asleep, no velocity.
     void ResetRigidbody();
@@ -117,6 +121,9 @@ private:
 
     engine::Ref<Kestrova::MiningTool> miningTool;
     engine::Ref<Kestrova::MiningBehaviour> miningBehaviour;
+    engine::Ref<Kestrova::MiningBackpack> miningBackpack;
+    engine::Ref<Kestrova::MiningCollectBehaviour> miningCollectBehaviour;
+    engine::Ref<Kestrova::MiningProgressBar> miningProgressBar;
     std::shared_ptr<UpgradeConfig> upgradeConfig;
     engine::Ref<engine::Rigidbody> rigidBody;
     engine::Ref<engine::Transform> moneyReceivePoint;
