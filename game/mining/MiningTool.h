@@ -7,14 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "game/helpers/AnimatorEventsListener.h"
 
 namespace engine {
 class Transform;
 }
 
 namespace Kestrova {
-
-class AnimatorEventsListener;
 
 class MiningTool : public engine::Component {
 public:
@@ -28,6 +27,11 @@ public:
     void StopMining();
     // Where mined pieces appear and hit effects show.
     engine::Transform* TipPoint() const { return tipPoint.Get(); }
+    // What the editor sets, for a tool made in code (before Setup).
+    void SetParts(AnimatorEventsListener* listener, engine::Transform& tip) {
+        animatorEventsListener = listener;
+        tipPoint = &tip;
+    }
 
     void OnDestroy() override;
     void Fields(engine::Archive& a) override;
