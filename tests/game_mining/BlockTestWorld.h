@@ -20,6 +20,8 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "game/abstract/IMiner.h"
 #include "game/managers/FeedbackManager.h"
+#include "game/managers/Vfx.h"
+#include "game/managers/VfxsManager.h"
 #include "game/mining/MiningBehaviour.h"
 #include "game/mining/MiningResource.h"
 #include "game/mining/MiningTool.h"
@@ -149,6 +151,12 @@ public:
         playerDB->isAudioEnable = false;
         feedback->Setup();
 
+        vfxs = &Add<Kestrova::VfxsManager>("VfxsManager");
+        vfxs->config = std::make_shared<Kestrova::VfxsConfig>();
+        for (Kestrova::VfxType type : {Kestrova::VfxType::Mining, Kestrova::VfxType::MiningHard, Kestrova::VfxType::BlockDestroy})
+            vfxs->config->VfxsPrefabs.Add(type, EffectTemplate("Vfx" + EnumToString(type)));
+        vfxs->Setup();
+
         levelParent = &world.GetScene().CreateObject("ResourcesParent").GetTransform();
         engine::GameObject& minerObject = world.GetScene().CreateObject("Miner");
         minerObject.GetTransform().SetPosition({0.f, 0.5f, -2.f});
@@ -186,6 +194,25 @@ public:
         return static_cast<int>(std::count_if(pieces.begin(), pieces.end(), [type](auto* p) { return p->GetResourceType() == type; }));
     }
 
+    // A pooled effect of 0.3 s with one burst.
+    static std::shared_ptr<engine::Template> EffectTemplate(const std::string& name) {
+        nlohmann::json object = {
+            {"name", name},
+            {"components",
+             {{{"type", "ParticleEffect"}, {"fields", {{"duration", 0.3f}, {"bursts", {{{"time", 0.f}, {"count", 8.f}}}}}}},
+              {{"type", "Vfx"}, {"fields", {{"particleSystem", name + "#ParticleEffect"}}}}}},
+        };
+        return std::make_shared<engine::Template>(std::move(object));
+    }
+
+    // The effects of that type showing now (they stay under their pool's object).
+    std::vector<Kestrova::Vfx*> Shown(Kestrova::VfxType type) {
+        std::vector<Kestrova::Vfx*> shown;
+        for (auto* vfx : mediator->Get<Kestrova::PoolingSystem>()->GetComponentsInChildren<Kestrova::Vfx>())
+            if (vfx->GetGameObject().Name() == "Vfx" + EnumToString(type)) shown.push_back(vfx);
+        return shown;
+    }
+
     // How often a feedback action vibrated (each block action has its own preset).
     int Vibrations(const std::string& preset) {
         const auto& requests = world.GetOrAddSystem<engine::Haptics>().Requests();
@@ -193,6 +220,7 @@ public:
     }
 
     Kestrova::FeedbackManager* feedback = nullptr;
+    Kestrova::VfxsManager* vfxs = nullptr;
     engine::Transform* levelParent = nullptr;
     StubMiner* miner = nullptr;
     engine::Transform* tipPoint = nullptr;

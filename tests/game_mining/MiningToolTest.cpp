@@ -77,6 +77,54 @@ TEST(MiningTool, HitFrameDamagesEveryBlockInTheConeWithTheFullPower) {
     for (Block* block : inCone) EXPECT_FLOAT_EQ(block->CurrentHealth(), block->DefaultHealth() - 2.f);
 }
 
+// The chips follow the last block hit (its material and its share after the hit), the hard
+// sparks the hardest block (full health over power), both at the tip.
+TEST(MiningTool, HitEffectsFollowTheLastAndTheHardestBlock) {
+    BlockTestWorld w;
+    MiningToolRig rig(w);
+    BlockSpec hard;
+    hard.health = 6.f;
+    BlockSpec soft;
+    soft.id = 2;
+    Block& first = rig.BlockAt(-10.f, 1.2f, hard);
+    Block& last = rig.BlockAt(10.f, 1.2f, soft);
+    rig.player->ActivateMining();
+    w.Frames(2);
+    ASSERT_EQ(rig.behaviour->Mineables().size(), 2u);
+    rig.listener->Hit();
+    const auto chips = w.Shown(Kestrova::VfxType::Mining);
+    const auto sparks = w.Shown(Kestrova::VfxType::MiningHard);
+    ASSERT_EQ(chips.size(), 1u);
+    ASSERT_EQ(sparks.size(), 1u);
+    const engine::Transform& tip = *rig.tool->TipPoint();
+    EXPECT_EQ(chips[0]->GetTransform().Position(), tip.Position());
+    EXPECT_EQ(chips[0]->ParticleSystem()->SharedMaterial(), last.Material());
+    EXPECT_NE(last.Material(), first.Material());
+    EXPECT_FLOAT_EQ(chips[0]->ParticleSystem()->Simulation().settings.bursts[0].count, 2.f / 3.f * 20.f);
+    EXPECT_FLOAT_EQ(sparks[0]->ParticleSystem()->Simulation().settings.bursts[0].count, 6.f / 10.f);
+    EXPECT_LT(engine::math::Angle(sparks[0]->GetTransform().Rotation(), tip.Rotation()), 0.01f);
+}
+
+TEST(MiningTool, HitThatDestroysTheLastBlockStillShowsBothEffects) {
+    BlockTestWorld w;
+    MiningToolRig rig(w);
+    BlockSpec spec;
+    spec.health = 1.f;
+    Block& block = rig.BlockAt(0.f, 1.2f, spec);
+    rig.player->ActivateMining();
+    w.Frames(2);
+    rig.listener->Hit();
+    const auto chips = w.Shown(Kestrova::VfxType::Mining);
+    ASSERT_EQ(chips.size(), 1u);
+    EXPECT_EQ(chips[0]->ParticleSystem()->SharedMaterial(), block.Material());
+    EXPECT_FLOAT_EQ(chips[0]->ParticleSystem()->Simulation().settings.bursts[0].count, 0.f) << "the share after the hit";
+    EXPECT_EQ(w.Shown(Kestrova::VfxType::MiningHard).size(), 1u);
+    const auto dust = w.Shown(Kestrova::VfxType::BlockDestroy);
+    ASSERT_EQ(dust.size(), 1u);
+    EXPECT_EQ(dust[0]->GetTransform().Position(), block.GetTransform().Position());
+    EXPECT_EQ(dust[0]->ParticleSystem()->SharedMaterial(), block.Material());
+}
+
 TEST(MiningTool, SwingStopsAtTheCheckAfterTheLastValidBlockIsGone) {
     BlockTestWorld w;
     MiningToolRig rig(w);
