@@ -101,7 +101,8 @@ def mine_object(mine):
             box("FrontWall", [0, 0.4, round(depth_front, 3)], [round(2 * half_width, 3), 0.8, 0.6], wall),
             {"name": "PlayerPoint", "position": [0, 0, -4]},
             {"name": "Grinder", "position": [round(-half_width + 2.5, 3), 0, -5], "components": [{"type": "GrinderDummy"}]},
-            {"name": "CameraBounds", "position": [0, 5, round(centre_z, 3)], "components": [{"type": "BoxCollider", "fields": {
+            # Only a shape for the mine camera: switched off, so it takes no part in the physics.
+            {"name": "CameraBounds", "position": [0, 5, round(centre_z, 3)], "components": [{"type": "BoxCollider", "enabled": False, "fields": {
                 "isTrigger": True, "size": [round(2 * half_width, 3), 10, round(length, 3)]}}]},
             {"name": "Lamp", "position": [0, 6, round(centre_z, 3)], "rotation": [70, 20, 0],
              "components": [{"type": "Light", "fields": {"type": "Directional", "color": [1, 0.85, 0.65], "intensity": 0.55}}]},
