@@ -183,3 +183,33 @@ TEST(MinesController, RestartInTheMiddleOfALevelKeepsItsHealthAndShare) {
     EXPECT_FLOAT_EQ(w.Level().Blocks()[1]->CurrentHealth(), 1.5f);
     EXPECT_FLOAT_EQ(w.Level().Blocks()[2]->CurrentHealth(), 2.f);
 }
+
+// The last level of a mine: a save taken while its entrance plays the completion already
+// holds the next mine, so a restart from it does not play the finished mine again.
+TEST(MinesController, SaveDuringAMineCompletionRestartsInTheNextMine) {
+    PlayerDB savedDuringAnimation;
+    {
+        MinesTestWorld w;
+        auto entrances = w.AddEntrances(500);
+        w.playerDB->currentUnlockedMinesAmount = 1;
+        w.playerDB->currentMineLevelIndex = 3;
+        w.controller->Setup();
+        w.controller->ImmediateGoToNextMineLevel();
+        w.Frames(40); // the level's tick is done, the mine's completion plays
+        ASSERT_EQ(entrances[0]->calls.back(), "CompleteAnimation");
+        EXPECT_EQ(w.Record(), std::make_pair(1, 0));
+        EXPECT_EQ(w.controller->BuiltMineIndex(), 0) << "the finished mine stays until the animation has played";
+        savedDuringAnimation = *w.playerDB;
+        w.Frames(40);
+        EXPECT_EQ(entrances[1]->calls.back(), "UnLock 0 false") << "the next entrance shows its unlock zone";
+        EXPECT_EQ(w.controller->BuiltMineIndex(), 1);
+    }
+    MinesTestWorld w;
+    auto entrances = w.AddEntrances();
+    *w.playerDB = savedDuringAnimation;
+    w.controller->Setup();
+    EXPECT_EQ(w.controller->BuiltMineIndex(), 1);
+    EXPECT_EQ(w.controller->BuiltMineLevelIndex(), 0);
+    EXPECT_EQ(entrances[0]->calls.back(), "Complete");
+    EXPECT_EQ(entrances[1]->calls.back(), "UnLock 0 false");
+}

@@ -184,23 +184,27 @@ void MinesController::ImmediateGoToNextMineLevel() {
     GoNextMineLevel().Forget(*this);
 }
 
+// The record moves on at once, so that a save taken while the entrance animates holds the
+// next level (or the next mine's first) with no blocks or pieces of the finished one. The
+// last mine's index is raised only after its animation: until then the record reads as its
+// level 0, itself a level of the endless mode that follows.
 engine::Task<> MinesController::GoNextMineLevel() {
     isCompletingLevel = true;
     Mediator* mediator = Mediator::Instance();
     if (AnalyticsManager* analytics = mediator ? mediator->Get<AnalyticsManager>() : nullptr)
         analytics->MineLevelComplete(playerDB->currentMineIndex + 1, playerDB->currentMineLevelIndex + 1, GetTotalLevel() + 1);
-    const int levelsAmount = LevelsAmount(playerDB->currentMineIndex);
-    ++playerDB->currentMineLevelIndex;
-    // At once, so that a save taken while the entrance animates holds the new level index
-    // with no blocks or pieces of the old level.
+    const int mine = playerDB->currentMineIndex;
+    const int finishedLevels = playerDB->currentMineLevelIndex + 1;
+    const bool mineCompleted = finishedLevels >= LevelsAmount(mine);
+    playerDB->currentMineLevelIndex = mineCompleted ? 0 : finishedLevels;
+    if (mineCompleted && mine + 1 < MinesAmount()) playerDB->currentMineIndex = mine + 1;
     ForgetLevelProgress();
-    if (IMineEntrance* entrance = EntranceOf(playerDB->currentMineIndex))
-        co_await entrance->UpdateMineLevel(playerDB->currentMineLevelIndex, false).Completion();
-    if (playerDB->currentMineLevelIndex >= levelsAmount) {
-        playerDB->currentMineLevelIndex = 0;
-        if (IMineEntrance* entrance = EntranceOf(playerDB->currentMineIndex)) co_await entrance->CompleteAnimation().Completion();
-        ++playerDB->currentMineIndex;
-        if (IMineEntrance* next = EntranceOf(playerDB->currentMineIndex)) next->UnLock(playerDB->currentMineLevelIndex, false);
+
+    if (IMineEntrance* entrance = EntranceOf(mine)) co_await entrance->UpdateMineLevel(finishedLevels, false).Completion();
+    if (mineCompleted) {
+        if (IMineEntrance* entrance = EntranceOf(mine)) co_await entrance->CompleteAnimation().Completion();
+        playerDB->currentMineIndex = mine + 1;
+        if (IMineEntrance* next = EntranceOf(mine + 1)) next->UnLock(0, false);
     }
     ValidateMine();
     isCompletingLevel = false;
