@@ -39,6 +39,7 @@ void MiningBehaviour::Setup(Player& owner, engine::Animator* ownerAnimator, Mini
     if (ownerAnimator) miningLayer = ownerAnimator->GetLayerIndex("MiningLayer");
     if (tool) {
         tool->Setup();
+        tool->OnHit.UnsubscribeAll(this);
         tool->OnHit.Subscribe(this, &MiningBehaviour::Hit);
     }
 }

@@ -6,8 +6,12 @@
 
 namespace Kestrova {
 
+// A second set-up does not pass each hit on twice.
 void MiningTool::Setup() {
-    if (AnimatorEventsListener* listener = animatorEventsListener.Get()) listener->OnHit.Subscribe(this, &MiningTool::RaiseHit);
+    AnimatorEventsListener* listener = animatorEventsListener.Get();
+    if (!listener) return;
+    listener->OnHit.UnsubscribeAll(this);
+    listener->OnHit.Subscribe(this, &MiningTool::RaiseHit);
 }
 
 void MiningTool::OnDestroy() {

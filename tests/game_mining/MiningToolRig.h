@@ -5,7 +5,7 @@
 // of radius 2 around a point 0.5 m up), the pick with its tip, mining power 1, and the
 // input manager with a keyboard-steered joystick.
 //
-//   MiningToolRig rig(w);
+//   MiningToolRig rig(w);   // or MiningToolRig rig(w, controllerJson) with another animator
 //   rig.player->ActivateMining();
 #include <memory>
 
@@ -42,7 +42,8 @@ inline constexpr const char* kMiningAnimator = R"({
 })";
 
 struct MiningToolRig {
-    explicit MiningToolRig(BlockTestWorld& w) : w(w) {
+    explicit MiningToolRig(BlockTestWorld& w, const nlohmann::json& animatorController = nlohmann::json::parse(kMiningAnimator))
+        : w(w) {
         engine::Scene& scene = w.world.GetScene();
         engine::GameObject& inputObject = scene.CreateObject("InputManager");
         joystick = &inputObject.AddComponent<engine::Joystick>();
@@ -58,7 +59,7 @@ struct MiningToolRig {
         rigidbody = &body.AddComponent<engine::Rigidbody>();
         rigidbody->SetConstraints(engine::BodyConstraints::FreezeRotation());
         animator = &body.AddComponent<engine::Animator>();
-        animator->SetController(engine::AnimatorController::FromText(kMiningAnimator));
+        animator->SetController(engine::AnimatorController::FromJson(animatorController));
         listener = &body.AddComponent<Kestrova::AnimatorEventsListener>();
         engine::GameObject& hands = Child(body, "Hands", {0.f, 1.f, 0.4f});
         stack = &hands.AddComponent<Kestrova::Backpack>();

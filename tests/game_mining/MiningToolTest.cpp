@@ -2,6 +2,7 @@
 // "IsWaitMining" rule, the braking factor, and switching mining mode safely.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -123,6 +124,17 @@ TEST(MiningTool, HitThatDestroysTheLastBlockStillShowsBothEffects) {
     ASSERT_EQ(dust.size(), 1u);
     EXPECT_EQ(dust[0]->GetTransform().Position(), block.GetTransform().Position());
     EXPECT_EQ(dust[0]->ParticleSystem()->SharedMaterial(), block.Material());
+}
+
+TEST(MiningTool, BundledPlayerAnimatorSwingsAndHits) {
+    std::ifstream file(std::string(KESTROVA_SOURCE_DIR) + "/content/templates/yard/PlayerAnimator.json");
+    const nlohmann::json asset = nlohmann::json::parse(file);
+    BlockTestWorld w;
+    MiningToolRig rig(w, asset.at("fields"));
+    Block& block = rig.BlockAt(0.f, 1.2f);
+    rig.player->ActivateMining();
+    EXPECT_FLOAT_EQ(rig.animator->GetLayerWeight(rig.animator->GetLayerIndex("MiningLayer")), 1.f);
+    EXPECT_GT(FramesUntilDamaged(w, block), 0);
 }
 
 TEST(MiningTool, SwingStopsAtTheCheckAfterTheLastValidBlockIsGone) {
