@@ -6,17 +6,9 @@
 #include <fstream>
 #include <set>
 
-#include "app/AppOptions.h"
-#include "app/Bootstrap.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "game/core/Mediator.h"
-#include "game/localdb/PlayerDB.h"
-#include "game/mining/blocks/Block.h"
-#include "game/mining/mines/Mine.h"
-#include "game/mining/mines/MineGrid.h"
-#include "game/mining/mines/MinesController.h"
 #include "tests/game_core/TempDataFolder.h"
+#include "tests/game_mining/MinesBundledGame.h"
 
 using namespace Kestrova;
 
@@ -41,16 +33,9 @@ int GemBlocksOf(int mine, int level) {
 TEST(MinesContent, EveryLevelBuildsGrowsAndGetsHarder) {
     TempDataFolder data;
     engine::LogCapture log;
-    kestrova_app::AppOptions options;
-    options.headless = true;
-    options.contentDir = kContent;
-    options.dataDir = data.Path();
-    engine::World world;
-    std::string error;
-    ASSERT_TRUE(kestrova_app::SetUpWorld(world, options, error)) << error;
-    world.Tick(options.frameStep);
-    auto* mines = Mediator::Instance()->Get<MinesController>();
-    ASSERT_NE(mines, nullptr);
+    mines_test::BundledMine game(data.Path());
+    ASSERT_TRUE(game.loaded);
+    MinesController* mines = game.mines;
 
     std::size_t previousBlocks = 0;
     float previousMineHealth = 0.f;
@@ -81,7 +66,7 @@ TEST(MinesContent, EveryLevelBuildsGrowsAndGetsHarder) {
             EXPECT_FALSE(mines->CurrentMine()->MinedResourcesTypes().empty());
             previousBlocks = blocks;
             mines->ImmediateGoToNextMineLevel();
-            world.Tick(options.frameStep);
+            game.Frames(1);
         }
         EXPECT_GT(mineHealth, previousMineHealth) << "mine " << mine + 1 << " has harder blocks";
         previousMineHealth = mineHealth;
