@@ -96,14 +96,10 @@ public:
     float Target() const { return mines->CurrentMine()->TargetDestructedProgress(); }
 
     std::optional<engine::Vec3> NearestBlock() const {
-        std::optional<engine::Vec3> best;
-        float bestDistance = std::numeric_limits<float>::max();
-        for (const auto& block : Level().Blocks()) {
-            if (!block) continue;
-            const float distance = glm::length(Flat(block->GetTransform().Position() - player->GetTransform().Position()));
-            if (distance < bestDistance) bestDistance = distance, best = block->GetTransform().Position();
-        }
-        return best;
+        std::vector<engine::Vec3> standing;
+        for (const auto& block : Level().Blocks())
+            if (block) standing.push_back(block->GetTransform().Position());
+        return Nearest(standing);
     }
     std::vector<MiningResource*> FloorPieces() const {
         std::vector<MiningResource*> pieces;
@@ -113,12 +109,18 @@ public:
         return pieces;
     }
     std::optional<engine::Vec3> NearestCollectablePiece() const {
+        std::vector<engine::Vec3> collectable;
+        for (MiningResource* piece : FloorPieces())
+            if (piece->CanCollect()) collectable.push_back(piece->GetTransform().Position());
+        return Nearest(collectable);
+    }
+    // The point nearest to the player across the floor.
+    std::optional<engine::Vec3> Nearest(const std::vector<engine::Vec3>& points) const {
         std::optional<engine::Vec3> best;
         float bestDistance = std::numeric_limits<float>::max();
-        for (MiningResource* piece : FloorPieces()) {
-            if (!piece->CanCollect()) continue;
-            const float distance = glm::length(Flat(piece->GetTransform().Position() - player->GetTransform().Position()));
-            if (distance < bestDistance) bestDistance = distance, best = piece->GetTransform().Position();
+        for (const engine::Vec3& point : points) {
+            const float distance = glm::length(Flat(point - player->GetTransform().Position()));
+            if (distance < bestDistance) bestDistance = distance, best = point;
         }
         return best;
     }
