@@ -83,8 +83,7 @@ void MiningCollectBehaviour::UpdateProgressBar() {
     MiningBackpack* bag = backpack.Get();
     if (!bag) return;
     const auto [current, capacity] = bag->GetCapacityProgress();
-    if (MiningProgressBar* bar = progressBar.Get())
-        bar->SetProgress(current, capacity, static_cast<float>(current) / static_cast<float>(capacity));
+    if (MiningProgressBar* bar = progressBar.Get()) bar->SetProgress(current, capacity, bag->GetCapacityProgressValue());
     if (engine::GameObject* sign = maxIndicator.Get()) sign->SetActive(!bag->HasSpace());
 }
 

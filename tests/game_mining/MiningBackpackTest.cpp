@@ -65,6 +65,8 @@ TEST(MiningBackpack, CapacityOfZeroRefusesEveryPieceAndLoweringItNeverShrinksThe
     BlockTestWorld w;
     CollectingRig rig(w, 0);
     EXPECT_FALSE(rig.bag->TryAcceptResource(PieceOfSlots(w, 1)));
+    EXPECT_EQ(rig.bag->GetCapacityProgressValue(), 1.f) << "no capacity reads as full";
+    EXPECT_TRUE(rig.sign->ActiveSelf());
     rig.bag->SetCapacity(2);
     ASSERT_TRUE(rig.bag->TryAcceptResource(PieceOfSlots(w, 1)));
     rig.bag->SetCapacity(1);

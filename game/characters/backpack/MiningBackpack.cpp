@@ -20,8 +20,9 @@ void MiningBackpack::SetCapacity(int newCapacity) {
     OnCapacityChanged.Invoke();
 }
 
+// A bag without capacity reads as full.
 float MiningBackpack::GetCapacityProgressValue() const {
-    return static_cast<float>(fullSlotsAmount) / static_cast<float>(capacity);
+    return capacity > 0 ? static_cast<float>(fullSlotsAmount) / static_cast<float>(capacity) : 1.f;
 }
 
 MiningResource* MiningBackpack::GetLastResource() const { return containResources.empty() ? nullptr : containResources.back(); }
