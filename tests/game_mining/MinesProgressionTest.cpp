@@ -74,6 +74,27 @@ TEST(MinesController, FirstLaunchOpensTheFirstEntranceAndLocksTheOthers) {
     EXPECT_EQ(w.controller->CurrentMine()->GetComponentInChildren<GrinderDummy>(true), nullptr) << "the marker is gone";
 }
 
+// The second mine reached but not yet unlocked: the grinder's shop part waits beside the
+// first entrance.
+TEST(MinesController, LockedCurrentMineKeepsTheGrinderAtThePreviousEntrance) {
+    const struct {
+        int unlockedMines;
+        const char* secondEntrance;
+        int shopPartMoves;
+    } cases[] = {{1, "UnLock 0 false", 1}, {2, "UnLock 0 true", 0}}; // an open entrance places it itself
+    for (const auto& c : cases) {
+        MinesTestWorld w;
+        auto entrances = w.AddEntrances();
+        w.playerDB->currentMineIndex = 1;
+        w.playerDB->currentUnlockedMinesAmount = c.unlockedMines;
+        w.controller->Setup();
+        EXPECT_EQ(entrances[0]->calls.back(), "Complete");
+        EXPECT_EQ(entrances[1]->calls.back(), c.secondEntrance);
+        EXPECT_EQ(entrances[2]->calls.back(), "Lock");
+        EXPECT_EQ(w.grinderShopPartMoves, c.shopPartMoves) << c.unlockedMines;
+    }
+}
+
 // Three mines of four levels: (0, 0) ... (2, 3), then random levels of the last mine, each
 // played on to its last level.
 TEST(MinesController, ProgressionWalksEveryLevelThenEndlessLevelsOfTheLastMine) {
