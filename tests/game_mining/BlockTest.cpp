@@ -16,11 +16,11 @@ namespace {
 
 // Health 4 in three stages: (0.75, 1], (0.5, 0.75], [0, 0.5]; each stage left drops two
 // copper pieces, the destruction three silver ones and a ruby.
-BlockSpec FourHealthBlock() {
-    BlockSpec spec;
-    spec.health = 4.f;
-    spec.stages = {{1.f, 0.75f}, {0.75f, 0.5f}, {0.5f, 0.f}};
-    return spec;
+BlockDesign FourHealthBlock() {
+    BlockDesign design;
+    design.health = 4.f;
+    design.stages = {{1.f, 0.75f}, {0.75f, 0.5f}, {0.5f, 0.f}};
+    return design;
 }
 
 struct HitCase {
@@ -32,13 +32,13 @@ struct HitCase {
     int silver; // the destruction drop
     int ruby;
     bool destroyed;
-    BlockSpec spec = FourHealthBlock();
+    BlockDesign design = FourHealthBlock();
 };
 
 std::vector<HitCase> HitCases() {
-    BlockSpec noGem = FourHealthBlock();
+    BlockDesign noGem = FourHealthBlock();
     noGem.gem = ResourceType::Unknown;
-    BlockSpec emptyDrops = FourHealthBlock();
+    BlockDesign emptyDrops = FourHealthBlock();
     emptyDrops.destroyMin = emptyDrops.destroyMax = 0;
     emptyDrops.stageMin = emptyDrops.stageMax = 0;
     return {
@@ -62,13 +62,13 @@ class BlockHits : public ::testing::TestWithParam<HitCase> {};
 TEST_P(BlockHits, StagesDropsAndSavedHealth) {
     const HitCase& c = GetParam();
     BlockTestWorld w;
-    Block& block = w.MakeBlock(c.spec);
+    Block& block = w.MakeBlock(c.design);
     int mined = 0, destructed = 0;
     block.OnMined.Subscribe([&](Kestrova::IMineable&) { ++mined; });
     block.OnDestructed.Subscribe([&] { ++destructed; });
     for (float hit : c.hits) {
         block.Mine(hit, *w.miner);
-        EXPECT_FLOAT_EQ(w.playerDB->blockHealthData.At(c.spec.id), block.CurrentHealth()) << "written on every hit";
+        EXPECT_FLOAT_EQ(w.playerDB->blockHealthData.At(c.design.id), block.CurrentHealth()) << "written on every hit";
     }
     EXPECT_FLOAT_EQ(block.CurrentHealth(), c.health);
     EXPECT_FLOAT_EQ(block.HealthProgress(), c.health / 4.f) << "unclamped";
@@ -108,7 +108,7 @@ TEST(Block, SetUpFromTheSavedHealth) {
     EXPECT_FLOAT_EQ(w.playerDB->blockHealthData.At(1), 4.f) << "the full health is written when absent";
     EXPECT_EQ(fresh.CurrentStageIndex(), 0);
 
-    BlockSpec damaged = FourHealthBlock();
+    BlockDesign damaged = FourHealthBlock();
     damaged.id = 2;
     w.playerDB->blockHealthData.Add(2, 2.5f);
     Block& resumed = w.MakeBlock(damaged, {3.f, 0.5f, 0.f});
@@ -137,14 +137,14 @@ TEST(Block, SavedAtZeroOrBelowIsRemovedAtSetUpAndCounted) {
 
 TEST(Block, DropAmountIsDrawnWithinBothBounds) {
     BlockTestWorld w;
-    BlockSpec spec = FourHealthBlock();
-    spec.gem = ResourceType::Unknown;
-    spec.destroyMin = 1;
-    spec.destroyMax = 3;
+    BlockDesign design = FourHealthBlock();
+    design.gem = ResourceType::Unknown;
+    design.destroyMin = 1;
+    design.destroyMax = 3;
     std::vector<int> seen(4, 0);
     for (int i = 0; i < 40; ++i) {
-        spec.id = 100 + i;
-        Block& block = w.MakeBlock(spec, {0.f, 0.5f, 5.f});
+        design.id = 100 + i;
+        Block& block = w.MakeBlock(design, {0.f, 0.5f, 5.f});
         const int before = w.PiecesOf(ResourceType::Silver);
         block.Mine(10.f, *w.miner);
         const int dropped = w.PiecesOf(ResourceType::Silver) - before;
@@ -179,11 +179,11 @@ TEST(Block, TypeWithoutAMinedPieceTemplateDropsNothing) {
     w.config->SetResourcesPrefabs({PieceTemplate(ResourceType::Silver, ResourceRaceType::Ore, false, 1),
                                    carry_test::ItemTemplate({ResourceType::Mithril, ResourceGradeType::Ore, ResourceRaceType::Ore})});
     w.resources->Setup();
-    BlockSpec spec = FourHealthBlock();
-    spec.stageType = ResourceType::Gold;    // no template at all
-    spec.destroyType = ResourceType::Mithril; // a carried item, not a mined piece
-    spec.gem = ResourceType::Unknown;
-    Block& block = w.MakeBlock(spec);
+    BlockDesign design = FourHealthBlock();
+    design.stageType = ResourceType::Gold;    // no template at all
+    design.destroyType = ResourceType::Mithril; // a carried item, not a mined piece
+    design.gem = ResourceType::Unknown;
+    Block& block = w.MakeBlock(design);
     engine::LogCapture log;
     block.Mine(10.f, *w.miner);
     EXPECT_TRUE(w.Pieces().empty());

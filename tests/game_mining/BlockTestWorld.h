@@ -4,7 +4,7 @@
 // manager whose block actions each vibrate with their own preset, so tests can count them.
 //
 //   BlockTestWorld w;
-//   Block& block = w.MakeBlock(BlockSpec{});      // three stages, set up under a level parent
+//   Block& block = w.MakeBlock(BlockDesign{});      // three stages, set up under a level parent
 //   block.Mine(1.f, w.miner);                     // a stub miner 2 m in front along -z
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ struct StageBounds {
     float min = 0.f;
 };
 
-struct BlockSpec {
+struct BlockDesign {
     int id = 1;
     float health = 3.f;
     std::vector<StageBounds> stages{{1.f, 0.66f}, {0.66f, 0.33f}, {0.33f, 0.f}};
@@ -77,14 +77,14 @@ struct BlockSpec {
 
 // A block as its templates are authored: a box collider, a view child holding one child per
 // stage with its BlockStage.
-inline std::shared_ptr<engine::Template> BlockTemplate(const BlockSpec& spec) {
+inline std::shared_ptr<engine::Template> BlockTemplate(const BlockDesign& design) {
     nlohmann::json stages = nlohmann::json::array();
     nlohmann::json stageObjects = nlohmann::json::array();
-    for (std::size_t i = 0; i < spec.stages.size(); ++i) {
+    for (std::size_t i = 0; i < design.stages.size(); ++i) {
         const std::string stageName = "Stage" + std::to_string(i);
         stages.push_back({{"viewStage", "Block/View/" + stageName + "#BlockStage"},
-                          {"maxHealthPercentForStage", spec.stages[i].max},
-                          {"minHealthPercentForStage", spec.stages[i].min}});
+                          {"maxHealthPercentForStage", design.stages[i].max},
+                          {"minHealthPercentForStage", design.stages[i].min}});
         stageObjects.push_back({{"name", stageName}, {"components", {{{"type", "BlockStage"}}}}});
     }
     nlohmann::json object = {
@@ -95,20 +95,20 @@ inline std::shared_ptr<engine::Template> BlockTemplate(const BlockSpec& spec) {
           {{"type", "MeshRenderer"}, {"fields", {{"shape", "Box"}, {"size", {1.f, 1.f, 1.f}}}}},
           {{"type", "Block"},
            {"fields",
-            {{"id", spec.id},
+            {{"id", design.id},
              {"meshRenderer", "Block#MeshRenderer"},
              {"view", "Block/View"},
              {"blockDamageStagesData", stages},
-             {"defaultHealth", spec.health},
-             {"gemResourceType", EnumToString(spec.gem)},
+             {"defaultHealth", design.health},
+             {"gemResourceType", EnumToString(design.gem)},
              {"resourcesSpawnData",
-              {{"metalResourceType", EnumToString(spec.stageType)},
-               {"minMetalSpawnAmount", spec.stageMin},
-               {"maxMetalSpawnAmount", spec.stageMax}}},
+              {{"metalResourceType", EnumToString(design.stageType)},
+               {"minMetalSpawnAmount", design.stageMin},
+               {"maxMetalSpawnAmount", design.stageMax}}},
              {"destroyResourcesSpawnData",
-              {{"metalResourceType", EnumToString(spec.destroyType)},
-               {"minMetalSpawnAmount", spec.destroyMin},
-               {"maxMetalSpawnAmount", spec.destroyMax}}}}}}}},
+              {{"metalResourceType", EnumToString(design.destroyType)},
+               {"minMetalSpawnAmount", design.destroyMin},
+               {"maxMetalSpawnAmount", design.destroyMax}}}}}}}},
         {"children", {{{"name", "View"}, {"children", stageObjects}}}},
     };
     return std::make_shared<engine::Template>(std::move(object));
@@ -170,13 +170,13 @@ public:
     }
 
     // The block built from its template at `at`, not yet set up.
-    Kestrova::Block& PlaceBlock(const BlockSpec& spec, engine::Vec3 at = {0.f, 0.5f, 0.f}) {
-        blockTemplates.push_back(BlockTemplate(spec));
+    Kestrova::Block& PlaceBlock(const BlockDesign& design, engine::Vec3 at = {0.f, 0.5f, 0.f}) {
+        blockTemplates.push_back(BlockTemplate(design));
         engine::GameObject* object = world.GetScene().Instantiate(*blockTemplates.back(), nullptr, at, engine::Quat(1.f, 0.f, 0.f, 0.f));
         return *object->GetComponent<Kestrova::Block>();
     }
-    Kestrova::Block& MakeBlock(const BlockSpec& spec, engine::Vec3 at = {0.f, 0.5f, 0.f}) {
-        Kestrova::Block& block = PlaceBlock(spec, at);
+    Kestrova::Block& MakeBlock(const BlockDesign& design, engine::Vec3 at = {0.f, 0.5f, 0.f}) {
+        Kestrova::Block& block = PlaceBlock(design, at);
         block.Setup(*levelParent);
         return block;
     }

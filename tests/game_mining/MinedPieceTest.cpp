@@ -43,10 +43,10 @@ std::vector<MiningResource*> RestoreRecordedPieces(BlockTestWorld& w) {
 // every piece come to rest.
 void MineAndSettle(BlockTestWorld& w, int firstId, int blocks) {
     for (int i = 0; i < blocks; ++i) {
-        BlockSpec spec;
-        spec.id = firstId + i;
-        spec.stageMin = spec.stageMax = 0;
-        w.MakeBlock(spec, {2.f * static_cast<float>(i), 0.5f, 0.f}).Mine(10.f, *w.miner);
+        BlockDesign design;
+        design.id = firstId + i;
+        design.stageMin = design.stageMax = 0;
+        w.MakeBlock(design, {2.f * static_cast<float>(i), 0.5f, 0.f}).Mine(10.f, *w.miner);
     }
     w.Frames(200);
 }

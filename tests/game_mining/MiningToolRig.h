@@ -97,10 +97,10 @@ struct MiningToolRig {
     }
 
     // A block at `degrees` off the facing (+z), `distance` from the reach's centre.
-    Kestrova::Block& BlockAt(float degrees, float distance, BlockSpec spec = {}) {
+    Kestrova::Block& BlockAt(float degrees, float distance, BlockDesign design = {}) {
         const engine::Vec3 centre = behaviour->GetTransform().Position();
         const engine::Vec3 offset = engine::math::AngleAxis(degrees, engine::math::kUp) * engine::math::kForward * distance;
-        return w.MakeBlock(spec, centre + offset);
+        return w.MakeBlock(design, centre + offset);
     }
 
     void Hold(engine::Key key) { w.world.GetOrAddSystem<engine::InputSystem>().State().KeyDown(key); }

@@ -54,13 +54,13 @@ TEST(MiningTool, HitFrameDamagesEveryBlockInTheConeWithTheFullPower) {
     std::vector<Block*> inCone;
     int id = 1;
     for (float degrees : {0.f, 30.f, -30.f}) {
-        BlockSpec spec;
-        spec.id = id++;
-        inCone.push_back(&rig.BlockAt(degrees, 1.2f, spec));
+        BlockDesign design;
+        design.id = id++;
+        inCone.push_back(&rig.BlockAt(degrees, 1.2f, design));
     }
-    BlockSpec outsideSpec;
-    outsideSpec.id = id;
-    Block& outside = rig.BlockAt(31.f, 1.2f, outsideSpec);
+    BlockDesign outsideDesign;
+    outsideDesign.id = id;
+    Block& outside = rig.BlockAt(31.f, 1.2f, outsideDesign);
     rig.player->ActivateMining();
     EXPECT_FALSE(rig.behaviour->IsSwinging()) << "the reach fills in the next physics step";
 
@@ -83,9 +83,9 @@ TEST(MiningTool, HitFrameDamagesEveryBlockInTheConeWithTheFullPower) {
 TEST(MiningTool, HitEffectsFollowTheLastAndTheHardestBlock) {
     BlockTestWorld w;
     MiningToolRig rig(w);
-    BlockSpec hard;
+    BlockDesign hard;
     hard.health = 6.f;
-    BlockSpec soft;
+    BlockDesign soft;
     soft.id = 2;
     Block& first = rig.BlockAt(-10.f, 1.2f, hard);
     Block& last = rig.BlockAt(10.f, 1.2f, soft);
@@ -109,9 +109,9 @@ TEST(MiningTool, HitEffectsFollowTheLastAndTheHardestBlock) {
 TEST(MiningTool, HitThatDestroysTheLastBlockStillShowsBothEffects) {
     BlockTestWorld w;
     MiningToolRig rig(w);
-    BlockSpec spec;
-    spec.health = 1.f;
-    Block& block = rig.BlockAt(0.f, 1.2f, spec);
+    BlockDesign design;
+    design.health = 1.f;
+    Block& block = rig.BlockAt(0.f, 1.2f, design);
     rig.player->ActivateMining();
     w.Frames(2);
     rig.listener->Hit();
@@ -140,9 +140,9 @@ TEST(MiningTool, BundledPlayerAnimatorSwingsAndHits) {
 TEST(MiningTool, SwingStopsAtTheCheckAfterTheLastValidBlockIsGone) {
     BlockTestWorld w;
     MiningToolRig rig(w);
-    BlockSpec spec;
-    spec.health = 1.f;
-    rig.BlockAt(0.f, 1.2f, spec);
+    BlockDesign design;
+    design.health = 1.f;
+    rig.BlockAt(0.f, 1.2f, design);
     rig.player->ActivateMining();
     w.Frames(60);
     EXPECT_TRUE(w.playerDB->blockHealthData.At(1) <= 0.f) << "destroyed by the first hit";
