@@ -9,7 +9,7 @@
 #include "tests/game_mining/MinesTestWorld.h"
 
 using namespace Kestrova;
-using mines_test::MinesSpec;
+using mines_test::MinesLayout;
 using mines_test::MinesTestWorld;
 
 namespace {
@@ -38,9 +38,9 @@ class LeavingTheMine : public ::testing::TestWithParam<ShareCase> {};
 
 TEST_P(LeavingTheMine, CompletesTheLevelOnlyWhenTheShareReachedTheTarget) {
     const ShareCase& c = GetParam();
-    MinesSpec spec;
-    spec.target = c.target;
-    MinesTestWorld w(spec);
+    MinesLayout layout;
+    layout.target = c.target;
+    MinesTestWorld w(layout);
     w.controller->Setup();
     w.controller->EnterMine();
     w.DestroyBlocks(c.destroyed);
@@ -128,9 +128,9 @@ TEST(MinesController, ProgressionWalksEveryLevelThenEndlessLevelsOfTheLastMine) 
 }
 
 TEST(MinesController, TotalLevelIsLevelPlusFourTimesMineWhateverTheLevelCounts) {
-    MinesSpec spec;
-    spec.levelsPerMine = {2, 3, 5};
-    MinesTestWorld w(spec);
+    MinesLayout layout;
+    layout.levelsPerMine = {2, 3, 5};
+    MinesTestWorld w(layout);
     w.playerDB->currentMineIndex = 1;
     w.playerDB->currentMineLevelIndex = 2;
     w.controller->Setup();

@@ -22,7 +22,7 @@
 
 namespace mines_test {
 
-using mining_test::BlockSpec;
+using mining_test::BlockDesign;
 
 // An entrance that records each call; its two animations last `animationMilliseconds`.
 class RecordingEntrance : public engine::Component, public Kestrova::IMineEntrance {
@@ -68,28 +68,28 @@ inline nlohmann::json MineObject(const std::string& name, float target) {
             {"children", {{{"name", "Grinder"}, {"position", {4.f, 0.f, -2.f}}, {"components", {{{"type", "GrinderDummy"}}}}}}}};
 }
 
-struct MinesSpec {
+struct MinesLayout {
     std::vector<int> levelsPerMine{4, 4, 4};
     int blocksPerLevel = 4;
     float target = 0.75f;
     // Every level numbers its blocks from 0, so equal-sized levels share their ids.
-    BlockSpec block{.id = 0, .health = 2.f, .stageMin = 0, .stageMax = 0, .destroyMin = 0, .destroyMax = 0,
+    BlockDesign block{.id = 0, .health = 2.f, .stageMin = 0, .stageMax = 0, .destroyMin = 0, .destroyMax = 0,
                     .gem = Kestrova::ResourceType::Unknown};
 };
 
 class MinesTestWorld : public mining_test::BlockTestWorld {
 public:
-    explicit MinesTestWorld(MinesSpec spec = {}, const std::filesystem::path& dataFolder = {})
-        : BlockTestWorld(dataFolder), spec(spec) {
+    explicit MinesTestWorld(MinesLayout layout = {}, const std::filesystem::path& dataFolder = {})
+        : BlockTestWorld(dataFolder), layout(layout) {
         Kestrova::RegisterMinesTypes(engine::TypeRegistry::Global());
-        world.Assets().Add("test/Block.json", mining_test::BlockTemplate(spec.block));
+        world.Assets().Add("test/Block.json", mining_test::BlockTemplate(layout.block));
         auto config = std::make_shared<Kestrova::MinesConfig>();
-        for (std::size_t m = 0; m < spec.levelsPerMine.size(); ++m) {
+        for (std::size_t m = 0; m < layout.levelsPerMine.size(); ++m) {
             Kestrova::MineData data;
-            data.minePrefab = std::make_shared<engine::Template>(MineObject(fmt::format("Mine{}", m + 1), spec.target));
-            for (int l = 0; l < spec.levelsPerMine[m]; ++l)
+            data.minePrefab = std::make_shared<engine::Template>(MineObject(fmt::format("Mine{}", m + 1), layout.target));
+            for (int l = 0; l < layout.levelsPerMine[m]; ++l)
                 data.mineLevelsPrefabs.push_back(std::make_shared<engine::Template>(
-                    LevelObject(fmt::format("Mine{}_Level{}", m + 1, l + 1), spec.blocksPerLevel, "test/Block.json", 0)));
+                    LevelObject(fmt::format("Mine{}_Level{}", m + 1, l + 1), layout.blocksPerLevel, "test/Block.json", 0)));
             config->MinesData.push_back(std::move(data));
         }
         engine::GameObject& object = world.GetScene().CreateObject("MinesController");
@@ -102,7 +102,7 @@ public:
 
     std::vector<RecordingEntrance*> AddEntrances(int animationMilliseconds = 0) {
         std::vector<engine::Ref<Kestrova::IMineEntrance>> refs;
-        for (std::size_t m = 0; m < spec.levelsPerMine.size(); ++m) {
+        for (std::size_t m = 0; m < layout.levelsPerMine.size(); ++m) {
             auto& entrance = world.GetScene().CreateObject(fmt::format("Entrance{}", m + 1)).AddComponent<RecordingEntrance>();
             entrance.animationMilliseconds = animationMilliseconds;
             entrances.push_back(&entrance);
@@ -128,7 +128,7 @@ public:
 
     std::pair<int, int> Record() const { return {playerDB->currentMineIndex, playerDB->currentMineLevelIndex}; }
 
-    MinesSpec spec;
+    MinesLayout layout;
     Kestrova::MinesController* controller = nullptr;
     std::vector<RecordingEntrance*> entrances;
     std::vector<engine::Transform*> grinderMinePoints;
