@@ -18,7 +18,7 @@ LEVELS_PER_MINE = 4
 SPACING = 1.05          # the blocks stand almost touching: a rock face to dig into
 FRONT_ROW_Z = 2.0       # the player starts at z = -4, facing the face
 TARGET_SHARE = 0.8      # leaving by the lift completes a level once 80 % of its blocks are gone
-MINES_COLOURS = [(0.30, 0.26, 0.23), (0.27, 0.27, 0.30), (0.31, 0.27, 0.20), (0.22, 0.27, 0.25), (0.22, 0.24, 0.31)]
+MINES_COLOURS = [(0.22, 0.19, 0.17), (0.2, 0.2, 0.23), (0.24, 0.2, 0.14), (0.16, 0.2, 0.18), (0.16, 0.18, 0.24)]  # floors darker than the rock
 
 
 def grid_size(mine, level):
