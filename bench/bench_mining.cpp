@@ -70,6 +70,7 @@ public:
     void KeepBusy() {
         MiningBackpack& bag = *player->MiningBackpack();
         while (MiningResource* piece = bag.GetLastResource()) {
+            ++collected;
             bag.RemoveResource(*piece);
             resources->ReturnResource(*piece);
             LayPiece(static_cast<int>(pieces.size()));
@@ -101,6 +102,7 @@ public:
     Player* player = nullptr;
     ResourcesManager* resources = nullptr;
     std::vector<engine::Ref<MiningResource>> pieces;
+    int collected = 0;
 
 private:
     void LayPieces() {
@@ -138,7 +140,7 @@ void BM_MiningFrame(benchmark::State& state) {
     }
     state.counters["blocks"] = level.Blocks();
     state.counters["pieces"] = static_cast<double>(level.pieces.size());
-    state.counters["backpack"] = level.player->MiningBackpack()->GetResourcesAmount();
+    state.counters["collected"] = level.collected;
 }
 BENCHMARK(BM_MiningFrame)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
