@@ -2,6 +2,7 @@
 
 #include "game/CoreGameTypes.h"
 #include "game/mining/MiningTypes.h"
+#include "game/mining/mines/MinesTypes.h"
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 
@@ -12,6 +13,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterShopTypes(registry);
     RegisterCarryTypes(registry);
     RegisterMiningTypes(registry);
+    RegisterMinesTypes(registry);
 }
 
 } // namespace Kestrova

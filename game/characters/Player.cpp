@@ -18,7 +18,10 @@
 #include "game/managers/InputManager.h"
 #include "game/managers/PurchasesManager.h"
 #include "game/managers/ResourcesManager.h"
+#include "game/characters/backpack/MiningBackpack.h"
 #include "game/mining/MiningBehaviour.h"
+#include "game/mining/MiningCollectBehaviour.h"
+#include "game/mining/MiningProgressBar.h"
 #include "game/mining/MiningTool.h"
 #include "game/productions/Resource.h"
 #include "game/productions/ResourcesZoneRegistry.h"
@@ -45,7 +48,10 @@ void Player::Setup() {
         inputManager = mediator->Get<InputManager>();
         feedbackManager = mediator->Get<FeedbackManager>();
     }
+    if (Kestrova::MiningBackpack* bag = miningBackpack.Get()) bag->Setup();
     if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->Setup(*this, animator.Get(), miningTool.Get());
+    if (Kestrova::MiningCollectBehaviour* collector = miningCollectBehaviour.Get(); collector && miningBackpack)
+        collector->Setup(*this, *miningBackpack, miningProgressBar.Get(), maxIndicator.Get());
     UpdateUpgradeValues();
     if (engine::GameObject* indicator = maxIndicator.Get()) indicator->SetActive(false);
 
@@ -73,6 +79,8 @@ int Player::GetTotalUpgradesAmount() const { return 0; }
 void Player::UpdateUpgradeValues() {
     UpdateSpeedMultiplier(UpgradeValue(UpgradeType::Speed));
     if (Backpack* stack = backpack.Get()) stack->SetCapacity(static_cast<int>(std::floor(UpgradeValue(UpgradeType::HandCapacity))));
+    if (Kestrova::MiningBackpack* bag = miningBackpack.Get())
+        bag->SetCapacity(static_cast<int>(std::floor(UpgradeValue(UpgradeType::MiningCapacity))));
     if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->SetMiningPower(UpgradeValue(UpgradeType::Power));
     CheckMaxIndicator();
 }
@@ -205,6 +213,7 @@ void Player::ActivateMining() {
     PutCarriedItemsIntoZones();
     if (engine::GameObject* helmet = mineHelmetObject.Get()) helmet->SetActive(true);
     if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->Activate();
+    if (Kestrova::MiningCollectBehaviour* collector = miningCollectBehaviour.Get()) collector->Activate();
     if (engine::GameObject* light = spotLightObject.Get()) light->SetActive(true);
     isMining = true;
     if (engine::Animator* anim = animator.Get()) anim->SetBool(IsMiningMode, true);
@@ -216,6 +225,7 @@ void Player::DeactivateMining() {
         behaviour->ForceDropBackpackResources();
         behaviour->Deactivate();
     }
+    if (Kestrova::MiningCollectBehaviour* collector = miningCollectBehaviour.Get()) collector->Deactivate();
     if (engine::GameObject* light = spotLightObject.Get()) light->SetActive(false);
     isMining = false;
     if (engine::Animator* anim = animator.Get()) anim->SetBool(IsMiningMode, false);
@@ -243,10 +253,20 @@ void Player::SetMiningParts(Kestrova::MiningTool& tool, Kestrova::MiningBehaviou
     miningBehaviour = &behaviour;
 }
 
+void Player::SetCollectingParts(Kestrova::MiningBackpack& bag, Kestrova::MiningCollectBehaviour& collector,
+                                Kestrova::MiningProgressBar* bar) {
+    miningBackpack = &bag;
+    miningCollectBehaviour = &collector;
+    miningProgressBar = bar;
+}
+
 void Player::Fields(engine::Archive& a) {
     Character::Fields(a);
     a("miningTool", miningTool);
     a("miningBehaviour", miningBehaviour);
+    a("miningBackpack", miningBackpack);
+    a("miningCollectBehaviour", miningCollectBehaviour);
+    a("miningProgressBar", miningProgressBar);
     a("upgradeConfig", upgradeConfig);
     a("rigidBody", rigidBody);
     a("moneyReceivePoint", moneyReceivePoint);

@@ -30,6 +30,8 @@ class FeedbackManager;
 class IInteractable;
 class InputManager;
 class MiningBehaviour;
+class MiningCollectBehaviour;
+class MiningProgressBar;
 class PurchasesManager;
 class ResourcesManager;
 class UpgradeConfig;
@@ -57,7 +59,7 @@ public:
 
     engine::Transform& GetMinerTransform() override { return GetTransform(); }
     Kestrova::MiningTool* MiningTool() override { return miningTool.Get(); }
-    Kestrova::MiningBackpack* MiningBackpack() override { return nullptr; }
+    Kestrova::MiningBackpack* MiningBackpack() override { return miningBackpack.Get(); }
 
     bool IsCurrentMove() const { return isCurrentMove; }
     bool IsDragging() const { return isMove; }
@@ -73,6 +75,8 @@ public:
     // and the walking direction; 1 walks freely, toward 0 in front of a block).
     using MoveFactorSource = std::function<float(const engine::Vec3& position, const engine::Vec3& direction)>;
     void SetMiningMoveFactor(MoveFactorSource source) { miningMoveFactor = std::move(source); }
+    void SetCollectingParts(Kestrova::MiningBackpack& bag, Kestrova::MiningCollectBehaviour& collector,
+                            Kestrova::MiningProgressBar* bar);
 
     // The body rests: asleep, no velocity.
     void ResetRigidbody();
@@ -122,6 +126,9 @@ private:
 
     engine::Ref<Kestrova::MiningTool> miningTool;
     engine::Ref<Kestrova::MiningBehaviour> miningBehaviour;
+    engine::Ref<Kestrova::MiningBackpack> miningBackpack;
+    engine::Ref<Kestrova::MiningCollectBehaviour> miningCollectBehaviour;
+    engine::Ref<Kestrova::MiningProgressBar> miningProgressBar;
     std::shared_ptr<UpgradeConfig> upgradeConfig;
     engine::Ref<engine::Rigidbody> rigidBody;
     engine::Ref<engine::Transform> moneyReceivePoint;
