@@ -10,7 +10,11 @@
 //
 // The same list loads from JSON, writes JSON (state dump, cloning) and copies.
 // Missing keys keep the field's default. A bad value is reported (with the field's name)
-// and the field keeps its value; loading goes on.
+// and the field keeps its value; loading goes on. Bad means of the wrong JSON type, a
+// number the field's C++ type cannot hold, an enum value not in its EnumNames (every enum
+// field needs them), or a value refused by a rule:
+//
+//       a("rows", rows, engine::AtLeast(1));   // also engine::InRange(min, max)
 //
 // Reference strings: "Root/Child/Object" (a game object or its transform, or the first
 // component of the wanted class on it), "Root/Child/Object#TypeName" (a component of that

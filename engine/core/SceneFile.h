@@ -18,7 +18,8 @@
 // References inside "fields" are paths of object names from the file's top level
 // ("Yard/Zones/Zone1"), optionally "#TypeName" (see Fields.h). Content paths stay inside
 // the content folder. Errors name the file, the object and the field; a broken field keeps
-// its default and loading goes on.
+// its default and loading goes on. "layer" is 0..31; objects nest at most 128 deep and a
+// template may not contain itself.
 #include <string>
 #include <string_view>
 
