@@ -33,10 +33,8 @@ void Player::Awake() {
 }
 
 void Player::OnDestroy() {
-    if (inputManager) {
-        inputManager->OnStartJoystickDrag.UnsubscribeAll(this);
-        inputManager->OnStopJoystickDrag.UnsubscribeAll(this);
-    }
+    startDragSubscription.Reset();
+    stopDragSubscription.Reset();
 }
 
 void Player::Setup() {
@@ -60,8 +58,8 @@ void Player::Setup() {
     OnReceivedResource.Subscribe(this, &Player::OnReceivedResourceSound);
     OnSentResource.Subscribe(this, &Player::OnSentResourceSound);
     if (inputManager) {
-        inputManager->OnStartJoystickDrag.Subscribe(this, &Player::StartMove);
-        inputManager->OnStopJoystickDrag.Subscribe(this, &Player::StopMove);
+        startDragSubscription = inputManager->OnStartJoystickDrag.SubscribeScoped(this, &Player::StartMove);
+        stopDragSubscription = inputManager->OnStopJoystickDrag.SubscribeScoped(this, &Player::StopMove);
     }
 }
 

@@ -146,7 +146,10 @@ private:
     engine::Ref<IInteractable> currentInteractable;
     std::unordered_map<int, engine::RoutineHandle> interactionCoroutinesMap; // by zone object id
 
-    InputManager* inputManager = nullptr;
+    // The input manager may belong to another part of the scene and go first at tear-down.
+    engine::Ref<InputManager> inputManager;
+    engine::Subscription startDragSubscription;
+    engine::Subscription stopDragSubscription;
     PurchasesManager* purchasesManager = nullptr;
     ResourcesManager* resourcesManager = nullptr;
     FeedbackManager* feedbackManager = nullptr;
