@@ -10,7 +10,6 @@
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
 #include "app/HeadlessRunner.h"
-#include "app/InputFeed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -19,6 +18,7 @@
 #include "game/productions/MoneyResourcesZone.h"
 #include "game/productions/ResourcesZone.h"
 #include "tests/game_core/TempDataFolder.h"
+#include "tests/game_support/BundledGame.h"
 #ifdef KESTROVA_WINDOWED
 #include <SDL.h>
 
@@ -39,58 +39,13 @@ void PrintTo(const Progress& p, std::ostream* out) {
     *out << "wallet " << p.wallet << ", ore pile " << p.orePile << ", ore drop " << p.oreDrop;
 }
 
-// The bundled game on the headless frame step, steered by the test through the same
-// on-screen joystick the scripted input uses.
-class YardSession {
+// The bundled game with the yard's piles and the wallet at hand.
+class YardSession : public BundledGame {
 public:
-    explicit YardSession(const std::filesystem::path& dataDir) {
-        options.headless = true;
-        options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
-        options.dataDir = dataDir;
-        std::string error;
-        loaded = kestrova_app::SetUpWorld(*world, options, error);
-        EXPECT_TRUE(loaded) << error;
-        Frames(2);
-    }
+    using BundledGame::BundledGame;
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            world->Tick(options.frameStep);
-            feed.EndFrame();
-        }
-    }
-    template <class Done>
-    bool WaitFor(Done done, int frameLimit) {
-        for (int i = 0; i < frameLimit && !done(); ++i) Frames(1);
-        return done();
-    }
+    bool SteerTo(float x, float z) { return WalkTo({x, 0.f, z}, 900); }
 
-    // Holds the stick toward `target` until the player stands there, then lets go.
-    bool SteerTo(float x, float z) {
-        const bool there = WaitFor(
-            [&] {
-                const engine::Vec3 at = Object("Yard/Player").GetTransform().Position();
-                const engine::Vec2 to(x - at.x, z - at.z);
-                const float distance = glm::length(to);
-                if (distance < 0.25f) return true;
-                kestrova_app::ScriptedEvent stick;
-                stick.kind = kestrova_app::ScriptedEvent::Kind::Stick;
-                stick.x = to.x / distance;
-                stick.y = to.y / distance;
-                feed.Apply(stick);
-                return false;
-            },
-            900);
-        feed.Apply(kestrova_app::ScriptedEvent{}); // release
-        Frames(1);
-        return there;
-    }
-
-    engine::GameObject& Object(const std::string& path) {
-        engine::GameObject* object = world->GetScene().Find(path);
-        if (!object) throw std::runtime_error("no object " + path);
-        return *object;
-    }
     Kestrova::ResourcesZone& Pile(const std::string& name) {
         return *Object("Yard/Zones/" + name).GetComponent<Kestrova::ResourcesZone>();
     }
@@ -103,26 +58,22 @@ public:
         auto& coins = *Object("Shop/Yard/CoinPile/Money").GetComponent<Kestrova::MoneyResourcesZone>();
         const int coinCount = coins.GetResourcesAmount();
         ASSERT_TRUE(SteerTo(-4.f, -12.f));
-        ASSERT_TRUE(WaitFor([&] { return Wallet() == coinCount; }, 1200)) << Wallet() << " of " << coinCount;
+        ASSERT_TRUE(FramesUntil([&] { return Wallet() == coinCount; }, 1200)) << Wallet() << " of " << coinCount;
 
         Kestrova::ResourcesZone& ore = Pile("CopperOrePile");
         const int oreAtStart = ore.GetResourcesAmount();
         ASSERT_TRUE(SteerTo(-10.f, -14.f));
-        ASSERT_TRUE(WaitFor([&] { return ore.GetResourcesAmount() < oreAtStart; }, 600));
+        ASSERT_TRUE(FramesUntil([&] { return ore.GetResourcesAmount() < oreAtStart; }, 600));
         Frames(120); // the hands fill
         const int carried = oreAtStart - ore.GetResourcesAmount();
         ASSERT_TRUE(SteerTo(-10.f, -16.5f));
         ASSERT_TRUE(SteerTo(10.f, -16.5f));
         ASSERT_TRUE(SteerTo(10.f, -14.f));
-        ASSERT_TRUE(WaitFor([&] { return Pile("OreDrop").GetResourcesAmount() == carried; }, 900));
+        ASSERT_TRUE(FramesUntil([&] { return Pile("OreDrop").GetResourcesAmount() == carried; }, 900));
         ASSERT_TRUE(SteerTo(10.f, -16.5f));
         Frames(30);
     }
 
-    kestrova_app::AppOptions options;
-    std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
-    kestrova_app::InputFeed feed{*world};
-    bool loaded = false;
 };
 
 enum class Ending { HeadlessSigterm, HeadlessSigint, WindowClosed, WindowSigterm, QuitAfter };

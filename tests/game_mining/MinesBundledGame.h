@@ -11,13 +11,9 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "app/AppOptions.h"
-#include "app/Bootstrap.h"
-#include "app/InputFeed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/characters/Player.h"
@@ -29,6 +25,7 @@
 #include "game/mining/mines/Mine.h"
 #include "game/mining/mines/MineGrid.h"
 #include "game/mining/mines/MinesController.h"
+#include "tests/game_support/BundledGame.h"
 
 namespace mines_test {
 
@@ -36,19 +33,9 @@ using namespace Kestrova;
 
 inline engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0.f, v.z}; }
 
-class BundledMine {
+class BundledMine : public BundledGame {
 public:
-    explicit BundledMine(const std::filesystem::path& dataDir) {
-        options.headless = true;
-        options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
-        options.dataDir = dataDir;
-        options.seed = 5;
-        world = std::make_unique<engine::World>();
-        std::string error;
-        loaded = kestrova_app::SetUpWorld(*world, options, error);
-        EXPECT_TRUE(loaded) << error;
-        feed = std::make_unique<kestrova_app::InputFeed>(*world);
-        Frames(2);
+    explicit BundledMine(const std::filesystem::path& dataDir) : BundledGame(dataDir, 5) {
         mines = Mediator::Instance()->Get<MinesController>();
         player = Mediator::Instance()->Get<Player>();
     }
@@ -60,24 +47,6 @@ public:
         player->GetTransform().SetPosition(mines->CurrentMine()->PlayerPoint()->Position());
         Frames(2);
     }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            world->Tick(options.frameStep);
-            feed->EndFrame();
-        }
-    }
-    void Steer(engine::Vec3 direction) {
-        direction = Flat(direction);
-        const float length = std::sqrt(direction.x * direction.x + direction.z * direction.z);
-        if (length < 1e-4f) return;
-        kestrova_app::ScriptedEvent stick;
-        stick.kind = kestrova_app::ScriptedEvent::Kind::Stick;
-        stick.x = direction.x / length;
-        stick.y = direction.z / length;
-        feed->Apply(stick);
-    }
-    void Release() { feed->Apply(kestrova_app::ScriptedEvent{}); }
 
     // Steers a frame at a time toward the nearest target until `done`; false at the limit.
     template <class Target, class Done>
@@ -129,10 +98,6 @@ public:
     MiningBackpack& Backpack() const { return *player->MiningBackpack(); }
     engine::GameObject& FullSign() const { return *world->GetScene().Find("Yard/Player/MaxIndicator"); }
 
-    kestrova_app::AppOptions options;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<kestrova_app::InputFeed> feed;
-    bool loaded = false;
     MinesController* mines = nullptr;
     Player* player = nullptr;
 };

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
-#include "app/AppOptions.h"
-#include "app/Bootstrap.h"
-#include "app/InputFeed.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/Mediator.h"
@@ -19,75 +15,20 @@
 #include "game/productions/purchases/PurchaseZone.h"
 #include "game/tools/saveload/SaveLoadSystem.h"
 #include "tests/game_core/TempDataFolder.h"
+#include "tests/game_support/BundledGame.h"
 
 using namespace Kestrova;
 
 namespace {
 
-// The bundled game, run on the headless frame step with a joystick held by the test.
-class BundledYard {
+// The bundled game with the shop's services at hand.
+class BundledYard : public BundledGame {
 public:
-    explicit BundledYard(const std::filesystem::path& dataDir) {
-        options.headless = true;
-        options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
-        options.dataDir = dataDir;
-        options.seed = 3;
-        world = std::make_unique<engine::World>();
-        std::string error;
-        loaded = kestrova_app::SetUpWorld(*world, options, error);
-        EXPECT_TRUE(loaded) << error;
-        feed = std::make_unique<kestrova_app::InputFeed>(*world);
-        Frames(2);
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            world->Tick(options.frameStep);
-            feed->EndFrame();
-        }
-    }
-    template <class Pred>
-    bool FramesUntil(Pred done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i) Frames(1);
-        return done();
-    }
-
-    engine::GameObject& Object(const char* path) {
-        engine::GameObject* object = world->GetScene().Find(path);
-        if (!object) throw std::runtime_error(std::string("no object ") + path);
-        return *object;
-    }
-    engine::Vec3 PlayerPosition() { return Object("Yard/Player").GetTransform().Position(); }
-
-    // Steers toward a point with the joystick held, then lets go there.
-    bool WalkTo(engine::Vec3 target) {
-        const bool arrived = FramesUntil(
-            [&] {
-                engine::Vec3 to = target - PlayerPosition();
-                to.y = 0.f;
-                const float distance = std::sqrt(to.x * to.x + to.z * to.z);
-                if (distance < 0.25f) return true;
-                kestrova_app::ScriptedEvent stick;
-                stick.kind = kestrova_app::ScriptedEvent::Kind::Stick;
-                stick.x = to.x / distance;
-                stick.y = to.z / distance;
-                feed->Apply(stick);
-                return false;
-            },
-            600);
-        feed->Apply(kestrova_app::ScriptedEvent{});
-        Frames(1);
-        return arrived;
-    }
+    explicit BundledYard(const std::filesystem::path& dataDir) : BundledGame(dataDir, 3) {}
 
     PurchasesManager& Wallet() { return *Mediator::Instance()->Get<PurchasesManager>(); }
     ShopController& Shop() { return *Mediator::Instance()->Get<ShopController>(); }
     PurchasableProp& Offer(const char* path) { return *Object(path).GetComponent<PurchasableProp>(); }
-
-    kestrova_app::AppOptions options;
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<kestrova_app::InputFeed> feed;
-    bool loaded = false;
 };
 
 } // namespace

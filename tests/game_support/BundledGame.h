@@ -1,0 +1,86 @@
+#pragma once
+// The bundled game on the headless frame step, steered by the test through the same
+// on-screen joystick the scripted input uses. Suites that play the real content build on it.
+//
+//   BundledGame game(data.Path());
+//   ASSERT_TRUE(game.WalkTo({-4.f, 0.f, -12.f}));
+//   game.FramesUntil([&] { return done; }, 600);
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/Bootstrap.h"
+#include "app/InputFeed.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+class BundledGame {
+public:
+    explicit BundledGame(const std::filesystem::path& dataDir, unsigned long long seed = 1) {
+        options.headless = true;
+        options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
+        options.dataDir = dataDir;
+        options.seed = seed;
+        std::string error;
+        loaded = kestrova_app::SetUpWorld(*world, options, error);
+        EXPECT_TRUE(loaded) << error;
+        Frames(2);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world->Tick(options.frameStep);
+            feed.EndFrame();
+        }
+    }
+    template <class Done>
+    bool FramesUntil(Done done, int frameLimit) {
+        for (int i = 0; i < frameLimit && !done(); ++i) Frames(1);
+        return done();
+    }
+
+    engine::GameObject& Object(const std::string& path) {
+        engine::GameObject* object = world->GetScene().Find(path);
+        if (!object) throw std::runtime_error("no object " + path);
+        return *object;
+    }
+    engine::Vec3 PlayerPosition() { return Object("Yard/Player").GetTransform().Position(); }
+
+    // Holds the stick along the ground direction (y is ignored); a tiny one leaves it as it is.
+    void Steer(engine::Vec3 direction) {
+        const float length = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+        if (length < 1e-4f) return;
+        kestrova_app::ScriptedEvent stick;
+        stick.kind = kestrova_app::ScriptedEvent::Kind::Stick;
+        stick.x = direction.x / length;
+        stick.y = direction.z / length;
+        feed.Apply(stick);
+    }
+    void Release() { feed.Apply(kestrova_app::ScriptedEvent{}); }
+
+    // Steers toward a point on the ground until the player stands there, then lets go.
+    bool WalkTo(engine::Vec3 target, int frameLimit = 600) {
+        const bool arrived = FramesUntil(
+            [&] {
+                engine::Vec3 to = target - PlayerPosition();
+                if (std::sqrt(to.x * to.x + to.z * to.z) < 0.25f) return true;
+                Steer(to);
+                return false;
+            },
+            frameLimit);
+        Release();
+        Frames(1);
+        return arrived;
+    }
+
+    kestrova_app::AppOptions options;
+    std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
+    kestrova_app::InputFeed feed{*world};
+    bool loaded = false;
+};
