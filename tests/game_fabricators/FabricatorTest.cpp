@@ -247,3 +247,17 @@ TEST(Fabricator, ZeroItemsPerSpeedStepIsRefusedAtLoadNamingTheFileAndField) {
     for (int i = 0; i < 5; ++i) input.AddResource(*w.carry.Take(ResourceType::Copper, ResourceGradeType::OreClean));
     EXPECT_FLOAT_EQ(w.Furnace().GetCurrentSpeedCoefficient(), 1.5f);
 }
+
+TEST(Fabricator, WithoutAProductTemplateItDropsTheBookingAndStopsItsBelt) {
+    std::vector<ItemKind> kinds = MachineKinds();
+    std::erase_if(kinds, [](const ItemKind& k) { return k.grade == ResourceGradeType::Production && k.type == ResourceType::Copper; });
+    engine::LogCapture log;
+    FabricatorTestWorld w(ReadSceneBesideTests("FabricatorsScene.json"), {}, kinds);
+    IngotFabricator& furnace = w.Furnace();
+    w.Feed(furnace, ResourceType::Copper, 1);
+    w.FramesUntil([&] { return !furnace.IsRecycling(); });
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Copper_Production"));
+    EXPECT_TRUE(furnace.OutputResourcesZone()->SavedContents()->empty());
+    EXPECT_EQ(furnace.OutputResourcesZone()->GetContainsAmount(), 0);
+    EXPECT_FALSE(furnace.GetConveyor()->IsMoving());
+}

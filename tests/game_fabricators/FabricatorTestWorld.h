@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimTypes.h"
@@ -49,8 +50,9 @@ class FabricatorTestWorld {
 public:
     // `scene` may patch the machines' fields (see PatchMachine).
     explicit FabricatorTestWorld(nlohmann::json scene = ReadSceneBesideTests("FabricatorsScene.json"),
-                                 const std::filesystem::path& dataFolder = {}, bool setup = true)
-        : carry(MachineKinds(), dataFolder) {
+                                 const std::filesystem::path& dataFolder = {},
+                                 std::vector<ItemKind> kinds = MachineKinds())
+        : carry(std::move(kinds), dataFolder) {
         engine::RegisterAnimTypes(engine::TypeRegistry::Global());
         engine::RegisterAudioTypes(engine::TypeRegistry::Global());
         Kestrova::RegisterFabricatorsTypes(engine::TypeRegistry::Global());
@@ -58,7 +60,7 @@ public:
         loaded = engine::LoadSceneJson(carry.world, scene, "tests/game_fabricators/FabricatorsScene.json");
         furnace = Find<Kestrova::IngotFabricator>("Furnace");
         press = Find<Kestrova::GemFabricator>("GemPress");
-        if (setup) SetupMachines();
+        SetupMachines();
     }
 
     // The test scene with one field of one machine's fabricator component replaced.
