@@ -5,6 +5,7 @@
 #include "game/mining/mines/MinesTypes.h"
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
+#include "game/productions/fabricators/FabricatorsTypes.h"
 
 namespace Kestrova {
 
@@ -14,6 +15,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCarryTypes(registry);
     RegisterMiningTypes(registry);
     RegisterMinesTypes(registry);
+    RegisterFabricatorsTypes(registry);
 }
 
 } // namespace Kestrova
