@@ -2,6 +2,7 @@
 
 #include "game/CoreGameTypes.h"
 #include "game/mining/MiningTypes.h"
+#include "game/mining/grinder/GrinderTypes.h"
 #include "game/mining/mines/MinesTypes.h"
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCarryTypes(registry);
     RegisterMiningTypes(registry);
     RegisterMinesTypes(registry);
+    RegisterGrinderTypes(registry);
     RegisterFabricatorsTypes(registry);
 }
 

@@ -13,10 +13,13 @@
 #include "engine/routines/Waits.h"
 #include "game/abstract/IMineable.h"
 #include "game/characters/Player.h"
+#include "game/characters/backpack/MiningBackpack.h"
 #include "game/core/Mediator.h"
 #include "game/managers/Vfx.h"
 #include "game/managers/VfxsManager.h"
+#include "game/mining/MiningResource.h"
 #include "game/mining/MiningTool.h"
+#include "game/mining/grinder/Grinder.h"
 
 namespace Kestrova {
 
@@ -70,9 +73,21 @@ void MiningBehaviour::Deactivate() {
     isActive = false;
 }
 
-// The grinder takes the backpack's pieces; until the grinder is in the game they stay
-// in the backpack.
-void MiningBehaviour::ForceDropBackpackResources() {}
+// Without flights: the pieces are counted by the grinder at once. Without a grinder they
+// stay in the backpack.
+void MiningBehaviour::ForceDropBackpackResources() {
+    Mediator* mediator = Mediator::Instance();
+    Grinder* grinder = mediator ? mediator->Get<Grinder>() : nullptr;
+    Kestrova::MiningBackpack* backpack = player ? player->MiningBackpack() : nullptr;
+    if (!grinder || !backpack) return;
+    grinder->StartReceivingResources();
+    MiningResource* piece = nullptr;
+    while (backpack->TryGetLastResource(piece)) {
+        backpack->RemoveResource(*piece);
+        grinder->AddResource(*piece, true);
+    }
+    grinder->StopReceivingResources();
+}
 
 engine::Routine MiningBehaviour::MiningChecking() {
     engine::WaitForSeconds interval{kCheckIntervalSeconds};
