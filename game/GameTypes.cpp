@@ -3,6 +3,7 @@
 #include "game/CoreGameTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/mining/mines/MinesTypes.h"
+#include "game/mining/shop/SalesTypes.h"
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 
@@ -11,6 +12,7 @@ namespace Kestrova {
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreGameTypes(registry);
     RegisterShopTypes(registry);
+    RegisterSalesTypes(registry);
     RegisterCarryTypes(registry);
     RegisterMiningTypes(registry);
     RegisterMinesTypes(registry);
