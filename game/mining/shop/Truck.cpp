@@ -160,23 +160,28 @@ engine::Routine Truck::Payment() {
     const int coinValue = CoinValue();
     const PaymentPlan plan = PlanPayment(unpaidPrice, coinValue, money ? money->GetRowResourcesAmount() : 0);
     for (const int wave : plan.waves) {
-        for (int i = 0; i < wave && money && resourcesManager; ++i) {
-            Resource* coin = resourcesManager->GetResource(ResourceType::Money, ResourceGradeType::Default);
-            if (!coin) break;
-            engine::Transform& transform = coin->GetTransform();
-            transform.SetParent(money->GetResourceReceiveRootPoint(), true);
-            transform.SetLocalPosition(money->GetResourceReceivePosition(*coin));
-            transform.SetLocalRotation(money->GetResourceReceiveRotation(*coin));
-            transform.SetLocalScale(engine::Vec3(0.f));
-            engine::TweensOf(transform).Scale(transform, 1.f, 0.2f);
-            money->AddResource(*coin);
-        }
+        if (money) PayWave(*money, wave);
         unpaidPrice -= wave * coinValue;
         co_await engine::WaitForSeconds(kWaveSeconds);
     }
     if (money) money->CarryPaymentRemainder(unpaidPrice, coinValue);
     unpaidPrice = 0;
     isPaying = false;
+}
+
+// Each coin grows in at its cell of the pile.
+void Truck::PayWave(MoneyResourcesZone& money, int coins) {
+    for (int i = 0; i < coins && resourcesManager; ++i) {
+        Resource* coin = resourcesManager->GetResource(ResourceType::Money, ResourceGradeType::Default);
+        if (!coin) return;
+        engine::Transform& transform = coin->GetTransform();
+        transform.SetParent(money.GetResourceReceiveRootPoint(), true);
+        transform.SetLocalPosition(money.GetResourceReceivePosition(*coin));
+        transform.SetLocalRotation(money.GetResourceReceiveRotation(*coin));
+        transform.SetLocalScale(engine::Vec3(0.f));
+        engine::TweensOf(transform).Scale(transform, 1.f, 0.2f);
+        money.AddResource(*coin);
+    }
 }
 
 int Truck::LoadPrice() const {

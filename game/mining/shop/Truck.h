@@ -92,6 +92,7 @@ private:
     void CompleteTrading();
     engine::Task<> FinishTrading();
     engine::Routine Payment();
+    void PayWave(MoneyResourcesZone& money, int coins);
     int LoadPrice() const;
     int CoinValue() const;
     // Saved entries the money zone does not hold yet for this trade.
