@@ -4,6 +4,7 @@
 #include "game/mining/MiningTypes.h"
 #include "game/mining/grinder/GrinderTypes.h"
 #include "game/mining/mines/MinesTypes.h"
+#include "game/mining/shop/SalesTypes.h"
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
@@ -13,6 +14,7 @@ namespace Kestrova {
 void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCoreGameTypes(registry);
     RegisterShopTypes(registry);
+    RegisterSalesTypes(registry);
     RegisterCarryTypes(registry);
     RegisterMiningTypes(registry);
     RegisterMinesTypes(registry);

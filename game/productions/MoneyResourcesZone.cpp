@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/core/Mediator.h"
@@ -79,7 +80,8 @@ Resource* MoneyResourcesZone::GetResource() {
     } else {
         return nullptr;
     }
-    ClearForceAddResource(ResourceType::Money);
+    RemoveSavedEntries(SavedEntriesOf(*coin));
+    extraSavedEntries.erase(coin);
     OnSentResource.Invoke();
     return coin;
 }
@@ -93,6 +95,40 @@ bool MoneyResourcesZone::RaiseLastResourceValue(int extraValue) {
     if (!coin) return false;
     coin->SetValue(coin->CurrentValue() + extraValue);
     return true;
+}
+
+void MoneyResourcesZone::CarryPaymentRemainder(int value, int coinValue) {
+    if (value <= 0) return;
+    const int entries = coinValue > 0 ? value / coinValue : 0;
+    Money* carrier = GetLastResource();
+    if (carrier) {
+        carrier->SetValue(carrier->CurrentValue() + value);
+        extraSavedEntries[carrier] += entries;
+    } else {
+        // An emptied pile gets a coin of its own for the remainder, worth only the remainder.
+        carrier = dynamic_cast<Money*>(PlaceNewCoin(GetShownAmount()));
+        if (!carrier) {
+            engine::Log::Error("MoneyResourcesZone {}: no coin for a payment remainder of {}", id, value);
+            return;
+        }
+        carrier->SetValue(value);
+        containResources.push_back(carrier);
+        extraSavedEntries[carrier] = entries - 1;
+    }
+    AddSavedEntries(entries);
+}
+
+int MoneyResourcesZone::SavedEntriesOf(const Resource& coin) const {
+    const auto it = extraSavedEntries.find(&coin);
+    return it == extraSavedEntries.end() ? 1 : 1 + it->second;
+}
+
+void MoneyResourcesZone::AddSavedEntries(int count) {
+    for (int i = 0; i < count; ++i) ForceAddResource(ResourceType::Money);
+}
+
+void MoneyResourcesZone::RemoveSavedEntries(int count) {
+    for (int i = 0; i < count; ++i) ClearForceAddResource(ResourceType::Money);
 }
 
 void MoneyResourcesZone::ForceAddResource(ResourceType type) {

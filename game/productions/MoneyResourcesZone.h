@@ -5,11 +5,13 @@
 // one Money entry per coin held, shown or hidden, under the zone's save key.
 //
 // A coin's own value is not saved and not kept for hidden coins: every restored or re-shown
-// coin is an ordinary one. A raised value (the remainder of a payment) lives only on a shown
-// coin; RaiseLastResourceValue adds to it, so a pile at its limit that hands the same top
-// coin a second remainder keeps the first.
+// coin is an ordinary one. A raised value lives only on a shown coin; RaiseLastResourceValue
+// adds to it, so a pile at its limit that hands the same top coin a second remainder keeps
+// the first. A payment's remainder goes in through CarryPaymentRemainder, which also saves
+// one entry per whole coin of it, so a restart brings the pile back worth what was paid.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -65,6 +67,14 @@ public:
     Money* GetLastResource() const;
     // Adds `extraValue` to the top shown coin's value; false when no coin is shown.
     bool RaiseLastResourceValue(int extraValue);
+    // Puts a payment's remainder (`value`, in wallet money) into the pile so that the saved
+    // list stays worth what the pile is worth: the top shown coin carries it, or a new coin
+    // when none is shown, and one more Money entry is saved for each whole `coinValue` in
+    // it. Those entries leave the list with the coin that carries them. Only a part smaller
+    // than one coin cannot be saved as an entry.
+    void CarryPaymentRemainder(int value, int coinValue);
+    // Saved entries that `coin` stands for (1 for an ordinary coin).
+    int SavedEntriesOf(const Resource& coin) const;
 
     // Items per row of the pile (payments size their waves with it).
     int GetRowResourcesAmount() const { return resourcesGridPattern.GetRowResourcesAmount(); }
@@ -107,12 +117,17 @@ private:
     // A pooled ordinary coin placed in `cell` of the pile; null when the pool has none.
     Resource* PlaceNewCoin(int cell);
 
+    void AddSavedEntries(int count);
+    void RemoveSavedEntries(int count);
+
     PrewarmGridPattern resourcesGridPattern;
     engine::Ref<engine::GameObject> zoneView;
     int maxVisibleResourcesAmount = kDefaultMaxVisibleResourcesAmount;
     // Pooled coins are never destroyed while held, so plain pointers serve.
     std::vector<Resource*> containResources;
     int notVisibleResourcesAmount = 0;
+    // Saved entries beyond the first one that a shown coin carrying a remainder stands for.
+    std::unordered_map<const Resource*, int> extraSavedEntries;
     std::string id;
     PlayerDB* playerDB = nullptr;
     ResourcesManager* resourcesManager = nullptr;
