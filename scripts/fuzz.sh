@@ -40,5 +40,5 @@ fi
 options=(-max_total_time="$seconds" -artifact_prefix="$findings/" -dict="tests/fuzz/$target.dict"
   -rss_limit_mb=4096 -timeout=30 -print_final_stats=1)
 [ "$workers" -gt 1 ] && options+=(-fork="$workers")
-# The targets keep their scratch files under TMPDIR.
-TMPDIR=$PWD/$work/tmp "build/fuzz/tests/fuzz/fuzz_$target" "${options[@]}" "$@" "$work/corpus"
+# The targets keep their scratch files under TMPDIR; undefined behaviour reports its stack.
+TMPDIR=$PWD/$work/tmp UBSAN_OPTIONS=print_stacktrace=1:${UBSAN_OPTIONS:-} "build/fuzz/tests/fuzz/fuzz_$target" "${options[@]}" "$@" "$work/corpus"
