@@ -1,129 +1,218 @@
 #include "app/AppOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <fmt/format.h>
+
+#include "app/OutputFile.h"
 
 namespace kestrova_app {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    if constexpr (std::is_floating_point_v<T>) {
-        char* end = nullptr;
-        out = static_cast<T>(std::strtod(text.c_str(), &end));
-        return !text.empty() && end == text.c_str() + text.size();
-    } else {
-        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && ptr == text.data() + text.size();
-    }
+using Limits = OptionLimits;
+
+bool ParseWhole(const std::string& text, long long& out) {
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
 }
+
+bool ParseWhole(const std::string& text, unsigned long long& out) {
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+// A finite number in [min, max]; strtod's own spellings of infinity and NaN are refused.
+bool ParseSeconds(const std::string& text, float min, float max, float& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < min || value > max) return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+// Options that mean something only with a window, and only without one.
+bool IsWindowOnly(const std::string& arg) {
+    return arg == "--screenshot-at" || arg == "--quit-after" || arg == "--size" || arg == "--frame-times";
+}
+bool IsHeadlessOnly(const std::string& arg) {
+    return arg == "--frames" || arg == "--seconds" || arg == "--frame-step" || arg == "--pause-at-end";
+}
+
+class OptionParser {
+public:
+    OptionParser(int argc, char** argv, std::string& error) : argc_(argc), argv_(argv), error_(error) {}
+
+    std::optional<AppOptions> Parse() {
+        for (i_ = 1; i_ < argc_; ++i_) {
+            arg_ = argv_[i_];
+            if (IsWindowOnly(arg_) && firstWindowOnly_.empty()) firstWindowOnly_ = arg_;
+            if (IsHeadlessOnly(arg_) && firstHeadlessOnly_.empty()) firstHeadlessOnly_ = arg_;
+            if (!ParseOne()) return std::nullopt;
+        }
+        if (!CheckCombination()) return std::nullopt;
+        return o_;
+    }
+
+private:
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    // The next argument as the option's value; an empty value is refused.
+    bool Value() {
+        if (i_ + 1 >= argc_) return Fail("option " + arg_ + " needs a value");
+        value_ = argv_[++i_];
+        if (value_.empty()) return Fail("option " + arg_ + " needs a value that is not empty");
+        return true;
+    }
+
+    bool SecondsValue(float min, float max, float& out, const char* what) {
+        if (!Value()) return false;
+        if (ParseSeconds(value_, min, max, out)) return true;
+        return Fail(fmt::format("{} needs {} from {:g} to {:g}, not '{}'", arg_, what, min, max, value_));
+    }
+
+    bool OutputFileValue(std::optional<std::filesystem::path>& out) {
+        if (!Value()) return false;
+        out = value_;
+        return CheckOutputFile(*out, error_);
+    }
+
+    bool ParseOne() {
+        if (arg_ == "--headless") o_.headless = true;
+        else if (arg_ == "--pause-at-end") o_.pauseAtEnd = true;
+        else if (arg_ == "--verbose") o_.verbose = true;
+        else if (arg_ == "--help" || arg_ == "-h") return Fail(UsageText());
+        else if (arg_ == "--content") {
+            if (!Value()) return false;
+            o_.contentDir = value_;
+        } else if (arg_ == "--scene") {
+            if (!Value()) return false;
+            o_.scene = value_;
+        } else if (arg_ == "--data-dir") return DataDir();
+        else if (arg_ == "--input") {
+            if (!Value()) return false;
+            o_.inputFile = value_;
+        } else if (arg_ == "--dump-state") return OutputFileValue(o_.dumpStateFile);
+        else if (arg_ == "--frame-times") return OutputFileValue(o_.frameTimesFile);
+        else if (arg_ == "--seed") {
+            if (!Value()) return false;
+            if (!ParseWhole(value_, o_.seed)) return Fail("--seed needs a whole number of at least 0, not '" + value_ + "'");
+        } else if (arg_ == "--frames") return Frames();
+        else if (arg_ == "--seconds") {
+            float s = 0.f;
+            if (!SecondsValue(0.f, Limits::kMaxSeconds, s, "a number of seconds")) return false;
+            o_.seconds = s;
+        } else if (arg_ == "--frame-step") {
+            return SecondsValue(Limits::kMinFrameStep, Limits::kMaxFrameStep, o_.frameStep, "a number of seconds");
+        } else if (arg_ == "--quit-after") {
+            float s = 0.f;
+            if (!SecondsValue(0.f, Limits::kMaxSeconds, s, "a number of seconds")) return false;
+            o_.quitAfterSeconds = s;
+        } else if (arg_ == "--screenshot-at") return Screenshot();
+        else if (arg_ == "--size") return WindowSize();
+        else return Fail("unknown option '" + arg_ + "'\n" + UsageText());
+        return true;
+    }
+
+    bool DataDir() {
+        if (!Value()) return false;
+        std::error_code ec;
+        if (std::filesystem::exists(value_, ec) && !std::filesystem::is_directory(value_, ec))
+            return Fail("--data-dir " + value_ + " exists and is not a folder");
+        o_.dataDir = value_;
+        return true;
+    }
+
+    bool Frames() {
+        if (!Value()) return false;
+        long long n = 0;
+        if (!ParseWhole(value_, n) || n < 0 || n > Limits::kMaxFrames)
+            return Fail(fmt::format("--frames needs a whole number from 0 to {}, not '{}'", Limits::kMaxFrames, value_));
+        o_.frames = n;
+        return true;
+    }
+
+    bool Screenshot() {
+        if (!Value()) return false;
+        const auto colon = value_.find(':');
+        float s = 0.f;
+        if (colon == std::string::npos || colon + 1 >= value_.size() ||
+            !ParseSeconds(value_.substr(0, colon), 0.f, Limits::kMaxSeconds, s))
+            return Fail(fmt::format("--screenshot-at needs SECONDS:FILE.png with seconds from 0 to {:g}, not '{}'",
+                                    Limits::kMaxSeconds, value_));
+        o_.screenshots.push_back({s, value_.substr(colon + 1)});
+        return CheckOutputFile(o_.screenshots.back().file, error_);
+    }
+
+    bool WindowSize() {
+        if (!Value()) return false;
+        const auto x = value_.find('x');
+        long long w = 0, h = 0;
+        const auto inRange = [](long long side) { return side >= Limits::kMinWindowSide && side <= Limits::kMaxWindowSide; };
+        if (x == std::string::npos || !ParseWhole(value_.substr(0, x), w) || !ParseWhole(value_.substr(x + 1), h) ||
+            !inRange(w) || !inRange(h))
+            return Fail(fmt::format("--size needs WIDTHxHEIGHT with each side from {} to {}, not '{}'",
+                                    Limits::kMinWindowSide, Limits::kMaxWindowSide, value_));
+        o_.windowWidth = static_cast<int>(w);
+        o_.windowHeight = static_cast<int>(h);
+        return true;
+    }
+
+    bool CheckCombination() {
+        if (o_.frames && o_.seconds) return Fail("give --frames or --seconds, not both");
+        if (o_.headless && !firstWindowOnly_.empty())
+            return Fail(firstWindowOnly_ + " works only in the window; leave out --headless or the option");
+        if (!o_.headless && !firstHeadlessOnly_.empty())
+            return Fail(firstHeadlessOnly_ + " works only with --headless (the window runs until it is closed or --quit-after passes)");
+        return true;
+    }
+
+    int argc_;
+    char** argv_;
+    std::string& error_;
+    int i_ = 1;
+    std::string arg_;
+    std::string value_;
+    std::string firstWindowOnly_;
+    std::string firstHeadlessOnly_;
+    AppOptions o_;
+};
 
 } // namespace
 
 std::string UsageText() {
-    return "usage: kestrova [options]\n"
-           "  --content DIR          content folder (default: content)\n"
-           "  --scene PATH           scene file inside the content folder (default: scenes/Main.json)\n"
-           "  --data-dir DIR         folder for the save file and preferences\n"
-           "  --seed N               random seed (default 1)\n"
-           "  --input FILE           scripted input, one JSON object a line\n"
-           "  --headless             run without a window on a fixed frame step\n"
-           "  --frames N | --seconds S   headless: how long to run (game time)\n"
-           "  --frame-step S         headless: seconds per frame (default 1/60)\n"
-           "  --pause-at-end         raise application pause before exiting (saves the game)\n"
-           "  --dump-state FILE      write a JSON snapshot of the scene at the end\n"
-           "  --screenshot-at S:FILE.png   windowed: save a screenshot at game time S (repeatable)\n"
-           "  --quit-after S         windowed: quit after S seconds\n"
-           "  --size WxH             windowed: window size (default 1280x720)\n"
-           "  --verbose              print info messages\n";
+    return fmt::format(
+        "usage: kestrova [options]\n"
+        "  --content DIR          content folder (default: content, so start from the repository root)\n"
+        "  --scene PATH           scene file inside the content folder (default: scenes/Main.json)\n"
+        "  --data-dir DIR         folder for the save file and preferences\n"
+        "  --seed N               random seed (default 1)\n"
+        "  --input FILE           scripted input, one JSON object a line\n"
+        "  --dump-state FILE      write a JSON snapshot of the scene at the end\n"
+        "  --verbose              print info messages\n"
+        "headless only:\n"
+        "  --headless             run without a window on a fixed frame step\n"
+        "  --frames N | --seconds S   how long to run (N up to {}, S up to {:g} game seconds)\n"
+        "  --frame-step S         seconds per frame, {:g} to {:g} (default 1/60)\n"
+        "  --pause-at-end         raise application pause before exiting (saves the game)\n"
+        "windowed only:\n"
+        "  --screenshot-at S:FILE.png   save a screenshot at S seconds (repeatable)\n"
+        "  --quit-after S         close after S seconds (up to {:g})\n"
+        "  --frame-times FILE     write each frame's real time in seconds, one a line\n"
+        "  --size WxH             window size, each side {} to {} (default 1280x720)\n"
+        "Times in the window are seconds of unscaled game time: wall-clock time while the window\n"
+        "is not minimised. The game saves when it is paused, minimised or closed, on SIGTERM and\n"
+        "SIGINT, and after each purchase.\n",
+        Limits::kMaxFrames, Limits::kMaxSeconds, Limits::kMinFrameStep, Limits::kMaxFrameStep, Limits::kMaxSeconds,
+        Limits::kMinWindowSide, Limits::kMaxWindowSide);
 }
 
 std::optional<AppOptions> ParseOptions(int argc, char** argv, std::string& error) {
-    AppOptions o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = "option " + arg + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--headless") o.headless = true;
-        else if (arg == "--pause-at-end") o.pauseAtEnd = true;
-        else if (arg == "--verbose") o.verbose = true;
-        else if (arg == "--help" || arg == "-h") {
-            error = UsageText();
-            return std::nullopt;
-        } else if (arg == "--content") {
-            if (!value(v)) return std::nullopt;
-            o.contentDir = v;
-        } else if (arg == "--scene") {
-            if (!value(v)) return std::nullopt;
-            o.scene = v;
-        } else if (arg == "--data-dir") {
-            if (!value(v)) return std::nullopt;
-            o.dataDir = v;
-        } else if (arg == "--input") {
-            if (!value(v)) return std::nullopt;
-            o.inputFile = v;
-        } else if (arg == "--dump-state") {
-            if (!value(v)) return std::nullopt;
-            o.dumpStateFile = v;
-        } else if (arg == "--seed") {
-            if (!value(v) ) return std::nullopt;
-            if (!ParseNumber(v, o.seed)) { error = "--seed needs a whole number, not '" + v + "'"; return std::nullopt; }
-        } else if (arg == "--frames") {
-            long long n = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 0) { error = "--frames needs a whole number of at least 0, not '" + v + "'"; return std::nullopt; }
-            o.frames = n;
-        } else if (arg == "--seconds") {
-            float s = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s) || s < 0) { error = "--seconds needs a number of at least 0, not '" + v + "'"; return std::nullopt; }
-            o.seconds = s;
-        } else if (arg == "--frame-step") {
-            float s = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s) || s <= 0 || s > 1) { error = "--frame-step needs a number in (0, 1], not '" + v + "'"; return std::nullopt; }
-            o.frameStep = s;
-        } else if (arg == "--quit-after") {
-            float s = 0;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s) || s < 0) { error = "--quit-after needs a number of at least 0, not '" + v + "'"; return std::nullopt; }
-            o.quitAfterSeconds = s;
-        } else if (arg == "--screenshot-at") {
-            if (!value(v)) return std::nullopt;
-            const auto colon = v.find(':');
-            float s = 0;
-            if (colon == std::string::npos || !ParseNumber(v.substr(0, colon), s) || s < 0 || colon + 1 >= v.size()) {
-                error = "--screenshot-at needs SECONDS:FILE.png, not '" + v + "'";
-                return std::nullopt;
-            }
-            o.screenshots.push_back({s, v.substr(colon + 1)});
-        } else if (arg == "--size") {
-            if (!value(v)) return std::nullopt;
-            const auto x = v.find('x');
-            int w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64) {
-                error = "--size needs WIDTHxHEIGHT, not '" + v + "'";
-                return std::nullopt;
-            }
-            o.windowWidth = w;
-            o.windowHeight = h;
-        } else {
-            error = "unknown option '" + arg + "'\n" + UsageText();
-            return std::nullopt;
-        }
-    }
-    if (o.frames && o.seconds) {
-        error = "give --frames or --seconds, not both";
-        return std::nullopt;
-    }
-    return o;
+    return OptionParser(argc, argv, error).Parse();
 }
 
 } // namespace kestrova_app

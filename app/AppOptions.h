@@ -12,6 +12,17 @@ struct ScreenshotRequest {
     std::filesystem::path file;
 };
 
+// The largest values the command line takes: beyond them a run would take longer than
+// anyone waits for, or a frame count would no longer fit the game's clock.
+struct OptionLimits {
+    static constexpr long long kMaxFrames = 100'000'000;
+    static constexpr float kMaxSeconds = 86'400.f; // a day
+    static constexpr float kMinFrameStep = 0.001f;
+    static constexpr float kMaxFrameStep = 1.f;
+    static constexpr int kMinWindowSide = 64;
+    static constexpr int kMaxWindowSide = 16'384;
+};
+
 struct AppOptions {
     bool headless = false;
     std::filesystem::path contentDir = "content";
@@ -28,6 +39,7 @@ struct AppOptions {
     // Windowed tools
     std::vector<ScreenshotRequest> screenshots;
     std::optional<float> quitAfterSeconds;
+    std::optional<std::filesystem::path> frameTimesFile;
     int windowWidth = 1280;
     int windowHeight = 720;
 };

@@ -2,15 +2,29 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/InputFeed.h"
+#include "app/OutputFile.h"
 #include "app/ScriptedInput.h"
-#include "engine/core/Files.h"
-#include "engine/core/StateDump.h"
+#include "app/StopSignals.h"
 
 namespace kestrova_app {
+namespace {
 
-int RunHeadless(engine::World& world, const AppOptions& options) {
+long long FrameCount(const AppOptions& options) {
+    if (options.frames) return *options.frames;
+    if (options.seconds) return static_cast<long long>(std::ceil(*options.seconds / options.frameStep - 1e-4f));
+    return 60;
+}
+
+} // namespace
+
+void ReportStopSignal(int signal, long long frames) {
+    std::fprintf(stderr, "kestrova: %s after %lld frames; saving and stopping\n", strsignal(signal), frames);
+}
+
+int RunHeadless(engine::World& world, const AppOptions& options, const AfterFrame& afterFrame) {
     std::optional<ScriptedInput> script;
     if (options.inputFile) {
         std::string error;
@@ -20,25 +34,20 @@ int RunHeadless(engine::World& world, const AppOptions& options) {
             return 2;
         }
     }
-    long long frames = 60;
-    if (options.frames) frames = *options.frames;
-    else if (options.seconds) frames = static_cast<long long>(std::ceil(*options.seconds / options.frameStep - 1e-4f));
-
+    const long long frames = FrameCount(options);
+    const StopSignals stop;
     InputFeed feed(world);
-    for (long long i = 0; i < frames; ++i) {
+    long long frame = 0;
+    for (; frame < frames && !stop.Received(); ++frame) {
         if (script)
             for (const auto& event : script->TakeDue(world.GetTime().time)) feed.Apply(event);
         world.Tick(options.frameStep);
         feed.EndFrame();
+        if (afterFrame) afterFrame(frame);
     }
-    if (options.pauseAtEnd) world.SetPaused(true);
-    if (options.dumpStateFile) {
-        if (!engine::Files::WriteAtomic(*options.dumpStateFile, engine::DumpState(world).dump(1) + "\n")) {
-            std::fprintf(stderr, "kestrova: cannot write %s\n", options.dumpStateFile->string().c_str());
-            return 1;
-        }
-    }
-    return 0;
+    if (stop.Received()) ReportStopSignal(stop.Received(), frame);
+    if (options.pauseAtEnd || stop.Received()) world.SetPaused(true);
+    return WriteRequestedStateDump(world, options) ? 0 : 1;
 }
 
 } // namespace kestrova_app

@@ -1,17 +1,68 @@
 #include "app/ScriptedInput.h"
 
+#include <cmath>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/AppOptions.h"
 #include "engine/core/Files.h"
+#include "engine/input/Key.h"
 
 namespace kestrova_app {
 namespace {
 
+// A script is typed or recorded text; anything larger is not one.
+constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
+constexpr float kMaxTapPixels = 100'000.f;
+
 bool ReadPair(const nlohmann::json& v, float& x, float& y) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    x = v[0].get<float>();
-    y = v[1].get<float>();
+    const double dx = v[0].get<double>(), dy = v[1].get<double>();
+    if (!std::isfinite(dx) || !std::isfinite(dy) || std::fabs(dx) > kMaxTapPixels || std::fabs(dy) > kMaxTapPixels)
+        return false;
+    x = static_cast<float>(dx);
+    y = static_cast<float>(dy);
     return true;
+}
+
+bool IsKnownMember(const std::string& name) {
+    return name == "t" || name == "stick" || name == "release" || name == "key" || name == "tap";
+}
+
+bool ReadTime(const nlohmann::json& j, float& time, std::string& why) {
+    const double t = j.contains("t") && j["t"].is_number() ? j["t"].get<double>() : -1.0;
+    if (!(t >= 0.0 && t <= OptionLimits::kMaxSeconds)) {
+        why = fmt::format("needs \"t\": a time in seconds from 0 to {:g}", OptionLimits::kMaxSeconds);
+        return false;
+    }
+    time = static_cast<float>(t);
+    return true;
+}
+
+// Reads the one action of the line into `e`; false with the reason otherwise.
+bool ReadAction(const nlohmann::json& j, ScriptedEvent& e, std::string& why) {
+    if (j.contains("stick")) {
+        e.kind = ScriptedEvent::Kind::Stick;
+        if (ReadPair(j["stick"], e.x, e.y) && std::fabs(e.x) <= 1.f && std::fabs(e.y) <= 1.f) return true;
+        why = "\"stick\" needs [x, y] with each in -1..1";
+    } else if (j.contains("release")) {
+        e.kind = ScriptedEvent::Kind::Release;
+        if (j["release"] == true) return true;
+        why = "\"release\" takes only true (leave the line out to keep holding the stick)";
+    } else if (j.contains("key")) {
+        e.kind = ScriptedEvent::Kind::Key;
+        if (j["key"].is_string() && engine::KeyFromName(j["key"].get<std::string>()) != engine::Key::Unknown) {
+            e.key = j["key"].get<std::string>();
+            return true;
+        }
+        why = "\"key\" needs a key name: A..Z, 0..9, Up, Down, Left, Right, Space, Enter, Escape, Tab, Backspace, "
+              "LeftShift, RightShift, LeftControl, RightControl or F1..F12, not " + j["key"].dump();
+    } else {
+        e.kind = ScriptedEvent::Kind::Tap;
+        if (ReadPair(j["tap"], e.x, e.y) && e.x >= 0.f && e.y >= 0.f) return true;
+        why = "\"tap\" needs [x, y] in pixels, each at least 0";
+    }
+    return false;
 }
 
 std::optional<ScriptedEvent> ParseLine(const std::string& line, std::string& why) {
@@ -22,46 +73,25 @@ std::optional<ScriptedEvent> ParseLine(const std::string& line, std::string& why
         why = "not a JSON object";
         return std::nullopt;
     }
-    if (!j.is_object() || !j.contains("t") || !j["t"].is_number() || j["t"].get<float>() < 0.f) {
-        why = "needs \"t\": a time in seconds of at least 0";
+    if (!j.is_object()) {
+        why = "not a JSON object";
         return std::nullopt;
     }
-    ScriptedEvent e;
-    e.time = j["t"].get<float>();
     int actions = 0;
-    if (j.contains("stick")) {
-        ++actions;
-        e.kind = ScriptedEvent::Kind::Stick;
-        if (!ReadPair(j["stick"], e.x, e.y) || e.x < -1.f || e.x > 1.f || e.y < -1.f || e.y > 1.f) {
-            why = "\"stick\" needs [x, y] with each in -1..1";
+    for (const auto& [name, value] : j.items()) {
+        if (!IsKnownMember(name)) {
+            why = "unknown member \"" + name + "\" (a line has \"t\" and one of \"stick\", \"release\", \"key\", \"tap\")";
             return std::nullopt;
         }
+        if (name != "t") ++actions;
     }
-    if (j.contains("release")) {
-        ++actions;
-        e.kind = ScriptedEvent::Kind::Release;
-    }
-    if (j.contains("key")) {
-        ++actions;
-        e.kind = ScriptedEvent::Kind::Key;
-        if (!j["key"].is_string() || j["key"].get<std::string>().empty()) {
-            why = "\"key\" needs a key name such as \"S\"";
-            return std::nullopt;
-        }
-        e.key = j["key"].get<std::string>();
-    }
-    if (j.contains("tap")) {
-        ++actions;
-        e.kind = ScriptedEvent::Kind::Tap;
-        if (!ReadPair(j["tap"], e.x, e.y)) {
-            why = "\"tap\" needs [x, y] in pixels";
-            return std::nullopt;
-        }
-    }
+    ScriptedEvent e;
+    if (!ReadTime(j, e.time, why)) return std::nullopt;
     if (actions != 1) {
         why = "needs exactly one of \"stick\", \"release\", \"key\", \"tap\"";
         return std::nullopt;
     }
+    if (!ReadAction(j, e, why)) return std::nullopt;
     return e;
 }
 
@@ -94,6 +124,16 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text, std::
 }
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = "input script " + file.string() +
+                (std::filesystem::exists(file, ec) ? " is not a regular file" : " does not exist");
+        return std::nullopt;
+    }
+    if (std::filesystem::file_size(file, ec) > kMaxScriptBytes) {
+        error = fmt::format("input script {} is larger than {} MiB", file.string(), kMaxScriptBytes >> 20);
+        return std::nullopt;
+    }
     const auto text = engine::Files::ReadAll(file);
     if (!text) {
         error = "cannot read input script " + file.string();

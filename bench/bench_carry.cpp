@@ -26,6 +26,7 @@
 #include "game/productions/CarryTypes.h"
 #include "game/productions/Resource.h"
 #include "game/productions/ResourcesZone.h"
+#include "bench/BenchYard.h"
 
 namespace {
 
@@ -75,12 +76,8 @@ struct CarryYard {
     std::vector<Resource*> items;
 
     CarryYard() {
-        engine::RegisterVisualTypes(engine::TypeRegistry::Global());
-        RegisterCoreGameTypes(engine::TypeRegistry::Global());
-        RegisterCarryTypes(engine::TypeRegistry::Global());
         engine::Scene& scene = world.GetScene();
-        auto& mediator = scene.CreateObject("Mediator").AddComponent<Mediator>();
-        scene.CreateObject("Pools").AddComponent<PoolingSystem>();
+        Mediator& mediator = SetUpBenchYard(scene);
         mediator.Add(std::make_shared<PlayerDB>());
 
         auto config = std::make_shared<ResourcesConfig>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/window/QuietAlsa.h"
 #include "engine/core/Log.h"
 
 namespace kestrova_app {
@@ -11,6 +12,7 @@ constexpr int kChannels = 2;
 }
 
 AudioOutput::AudioOutput(int sampleRate, Source source) : source_(std::move(source)) {
+    SilenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         engine::Log::Info("No audio: {}", SDL_GetError());
         return;

@@ -1,14 +1,18 @@
 #include "app/window/WindowedApp.h"
 
 #include <cstdio>
+#include <fmt/format.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
+#include "app/FrameClock.h"
+#include "app/FramePacer.h"
 #include "app/InputFeed.h"
+#include "app/OutputFile.h"
 #include "app/ScriptedInput.h"
+#include "app/StopSignals.h"
 #include "app/window/AudioOutput.h"
-#include "app/window/FramePacer.h"
 #include "app/window/HapticOutput.h"
 #include "app/window/SdlInput.h"
 #include "engine/audio/AudioSystem.h"
@@ -30,9 +34,10 @@ namespace {
 
 class WindowedRun {
 public:
-    WindowedRun(engine::World& world, const AppOptions& options, render::SdlGlWindow& window)
+    WindowedRun(engine::World& world, const AppOptions& options, render::SdlGlWindow& window, const AfterFrame& afterFrame)
         : world_(world),
           options_(options),
+          afterFrame_(afterFrame),
           window_(window),
           fonts_(render::FontSettings{}, window.PixelsPerScreenUnit()),
           ui_(window.Window(), window.Context(), fonts_),
@@ -40,7 +45,7 @@ public:
           feed_(world),
           sound_(world.GetOrAddSystem<engine::AudioSystem>()),
           audio_(engine::Mixer::kSampleRate, [&mixer = sound_.GetMixer()](float* out, int frames) { mixer.Mix(out, frames); }),
-          pacer_(window),
+          pacer_(clock_, [&window](int interval) { return window.SetSwapInterval(interval); }),
           screenshots_(options.screenshots) {
         renderer_.SetFont(&fonts_);
         // With a device its clock drives the mixer; without one the world mixes headless.
@@ -62,16 +67,25 @@ public:
     }
 
     int Run() {
+        long long frame = 0;
         while (!quit_) {
             PollEvents();
+            if (stop_.Received()) {
+                ReportStopSignal(stop_.Received(), frame);
+                quit_ = true;
+            }
             if (quit_) break;
             if (paused_) {
                 SDL_WaitEventTimeout(nullptr, 100); // nothing to draw while minimised
                 continue;
             }
             Frame();
+            if (afterFrame_) afterFrame_(frame);
+            ++frame;
             if (options_.quitAfterSeconds && world_.GetTime().unscaledTime >= *options_.quitAfterSeconds) quit_ = true;
         }
+        SetPaused(true); // saves, as going to the background does
+        if (!WriteFrameTimes() || !WriteRequestedStateDump(world_, options_)) failed_ = true;
         return failed_ ? 1 : 0;
     }
 
@@ -100,6 +114,7 @@ private:
 
     void Frame() {
         const float dt = pacer_.NextFrame();
+        if (options_.frameTimesFile && dt > 0.f) frameTimes_.push_back(dt);
         const glm::ivec2 drawable = window_.DrawableSize();
         const glm::vec2 screen(drawable);
         world_.GetOrAddSystem<engine::InputSystem>().State().SetScreenSize(screen);
@@ -130,7 +145,8 @@ private:
                 continue;
             }
             std::string error;
-            if (!render::WritePng(it->file.string(), render::ReadFramebuffer(drawable), error)) {
+            if (!CheckOutputFile(it->file, error) ||
+                !render::WritePng(it->file.string(), render::ReadFramebuffer(drawable), error)) {
                 std::fprintf(stderr, "kestrova: %s\n", error.c_str());
                 failed_ = true;
             }
@@ -138,8 +154,21 @@ private:
         }
     }
 
+    // One line a frame: the seconds from the start of the frame before.
+    bool WriteFrameTimes() {
+        if (!options_.frameTimesFile) return true;
+        std::string text;
+        for (const float seconds : frameTimes_) text += fmt::format("{:.6f}\n", seconds);
+        std::string error;
+        if (WriteOutputFile(*options_.frameTimesFile, text, error)) return true;
+        std::fprintf(stderr, "kestrova: %s\n", error.c_str());
+        return false;
+    }
+
     engine::World& world_;
     const AppOptions& options_;
+    const AfterFrame& afterFrame_;
+    const StopSignals stop_;
     render::SdlGlWindow& window_;
     render::FontAtlas fonts_;
     render::Renderer renderer_;
@@ -151,7 +180,9 @@ private:
     engine::AudioSystem& sound_;
     AudioOutput audio_;
     HapticOutput haptics_;
+    SteadyFrameClock clock_;
     FramePacer pacer_;
+    std::vector<float> frameTimes_;
     std::vector<ScreenshotRequest> screenshots_;
     bool quit_ = false;
     bool paused_ = false;
@@ -160,7 +191,9 @@ private:
 
 } // namespace
 
-int RunWindowed(engine::World& world, const AppOptions& options) {
+int RunWindowed(engine::World& world, const AppOptions& options, const AfterFrame& afterFrame) {
+    // SIGTERM and SIGINT go to the run's own handler (StopSignals), not SDL's.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     render::WindowSettings settings;
     settings.width = options.windowWidth;
     settings.height = options.windowHeight;
@@ -171,7 +204,7 @@ int RunWindowed(engine::World& world, const AppOptions& options) {
         return 1;
     }
     try {
-        WindowedRun run(world, options, *window);
+        WindowedRun run(world, options, *window, afterFrame);
         if (!run.LoadScript(error)) {
             std::fprintf(stderr, "kestrova: %s\n", error.c_str());
             return 2;

@@ -47,7 +47,7 @@ std::unique_ptr<nlohmann::json> AssetDatabase::ReadJson(std::string_view path) {
     }
     try {
         return std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) { // also numbers beyond a double (1e400)
         ++errors_;
         Log::Error("Content file '{}' is not valid JSON: {}", std::string(path), e.what());
         return nullptr;
@@ -97,6 +97,7 @@ std::shared_ptr<Asset> AssetDatabase::LoadFresh(const std::string& key) {
     asset->SetPath(key);
     nlohmann::json fields = json->value("fields", nlohmann::json::object());
     std::vector<std::string> problems;
+    if (!fields.is_object()) problems.push_back("\"fields\": expected an object");
     AssetResolver resolver(*this);
     Archive archive(Archive::Mode::Load, fields, &resolver, &problems);
     asset->Fields(archive);

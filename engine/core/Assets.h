@@ -45,7 +45,10 @@ public:
     Template() = default;
     explicit Template(nlohmann::json object) : object_(std::move(object)) {}
     const nlohmann::json& Object() const { return object_; }
-    std::string Name() const { return object_.value("name", std::string("Template")); }
+    std::string Name() const {
+        const auto it = object_.find("name");
+        return it != object_.end() && it->is_string() ? it->get<std::string>() : std::string("Template");
+    }
 
 private:
     friend class AssetDatabase;

@@ -1,6 +1,7 @@
 #include "engine/core/Fields.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
@@ -24,7 +25,10 @@ void FieldCodec<Quat>::Read(const Json& j, Quat& q, Archive&) {
     } else if (j.is_array() && j.size() == 4) {
         float v[4];
         detail::ReadFloats<4>(j, v);
-        q = glm::normalize(Quat(v[3], v[0], v[1], v[2]));
+        const Quat raw(v[3], v[0], v[1], v[2]);
+        const float length = glm::length(raw);
+        if (!(length > 1e-6f) || !std::isfinite(length)) throw FieldError("a quaternion [x, y, z, w] of zero or unusable length");
+        q = raw / length;
     } else {
         throw FieldError("expected Euler angles [x, y, z] in degrees or a quaternion [x, y, z, w]");
     }

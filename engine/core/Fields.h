@@ -10,19 +10,28 @@
 //
 // The same list loads from JSON, writes JSON (state dump, cloning) and copies.
 // Missing keys keep the field's default. A bad value is reported (with the field's name)
-// and the field keeps its value; loading goes on.
+// and the field keeps its value; loading goes on. Bad means of the wrong JSON type, a
+// number the field's C++ type cannot hold, an enum value not in its EnumNames (every enum
+// field needs them), or a value refused by a rule:
+//
+//       a("rows", rows, engine::AtLeast(1));   // also engine::InRange(min, max)
 //
 // Reference strings: "Root/Child/Object" (a game object or its transform, or the first
 // component of the wanted class on it), "Root/Child/Object#TypeName" (a component of that
 // registered type) or "...#2" (the component at index 2). Clones use index paths ("./0/1")
 // and "@<instance id>" for objects outside the copied tree.
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -68,14 +77,23 @@ public:
 
     template <class T>
     Archive& operator()(const char* name, T& value);
+    // The same, refusing a loaded value that breaks `rule` (see AtLeast, InRange below).
+    template <class T, class Rule>
+    Archive& operator()(const char* name, T& value, const Rule& rule);
 
     // An archive over a nested JSON node that reports errors under "prefix.name".
     Archive Nested(Json& node, std::string_view name) const {
         return Archive(mode_, node, refs_, errors_, prefix_.empty() ? std::string(name) : prefix_ + "." + std::string(name));
     }
     void ReportError(std::string_view field, std::string_view message) const;
+    // Errors reported so far through this archive's list (0 when errors go to the log).
+    int ErrorCount() const { return errors_ ? static_cast<int>(errors_->size()) : 0; }
 
 private:
+    // Reads one field; false when it is missing or was refused (the error is reported).
+    template <class T>
+    bool Load(const char* name, T& value);
+
     Mode mode_;
     Json* node_;
     ReferenceResolver* refs_;
@@ -102,19 +120,51 @@ concept HasEnumNames = requires { EnumNames<T>::table; };
 template <class T>
 Archive& Archive::operator()(const char* name, T& value) {
     if (IsLoading()) {
-        auto it = node_->find(name);
-        if (it == node_->end()) return *this;
-        try {
-            Archive inner = Nested(*it, name);
-            FieldCodec<T>::Read(*it, value, inner);
-        } catch (const std::exception& e) {
-            ReportError(name, e.what());
-        }
+        Load(name, value);
     } else {
         Archive inner = Nested((*node_)[name], name);
         FieldCodec<T>::Write((*node_)[name], value, inner);
     }
     return *this;
+}
+
+template <class T, class Rule>
+Archive& Archive::operator()(const char* name, T& value, const Rule& rule) {
+    if (!IsLoading()) return (*this)(name, value);
+    T loaded = value;
+    if (!Load(name, loaded)) return *this;
+    if (const std::string problem = rule(loaded); !problem.empty()) ReportError(name, problem);
+    else value = std::move(loaded);
+    return *this;
+}
+
+template <class T>
+bool Archive::Load(const char* name, T& value) {
+    if (!node_->is_object()) return false;
+    auto it = node_->find(name);
+    if (it == node_->end()) return false;
+    try {
+        Archive inner = Nested(*it, name);
+        const int errorsBefore = ErrorCount();
+        FieldCodec<T>::Read(*it, value, inner);
+        return ErrorCount() == errorsBefore;
+    } catch (const std::exception& e) {
+        ReportError(name, e.what());
+        return false;
+    }
+}
+
+// Rules for a("field", value, rule): a loaded value that breaks the rule is reported and
+// not taken, so the field keeps its default.
+template <class N>
+auto AtLeast(N min) {
+    return [min](const auto& v) { return v >= min ? std::string() : fmt::format("{} is below the least allowed value {}", v, min); };
+}
+template <class N>
+auto InRange(N min, N max) {
+    return [min, max](const auto& v) {
+        return v >= min && v <= max ? std::string() : fmt::format("{} is outside the allowed range {} to {}", v, min, max);
+    };
 }
 
 template <>
@@ -126,14 +176,34 @@ struct FieldCodec<bool> {
     static void Write(Json& j, const bool& v, Archive&) { j = v; }
 };
 
+namespace detail {
+// A JSON whole number as T; throws FieldError when T cannot hold it.
+template <class T>
+T ReadInteger(const Json& j) {
+    if (!j.is_number_integer()) throw FieldError("expected a whole number");
+    const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<std::uint64_t>()) : std::in_range<T>(j.get<std::int64_t>());
+    if (!fits)
+        throw FieldError(fmt::format("{} is out of range ({} to {})", j.dump(), +std::numeric_limits<T>::min(), +std::numeric_limits<T>::max()));
+    return j.get<T>();
+}
+
+// A JSON number as a finite float or double; throws FieldError when it is out of range.
+template <class T>
+T ReadReal(const Json& j) {
+    if (!j.is_number()) throw FieldError("expected a number");
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        throw FieldError(fmt::format("{} is out of range", j.dump()));
+    return static_cast<T>(d);
+}
+} // namespace detail
+
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& j, T& v, Archive&) {
         if (!j.is_number()) throw FieldError("expected a number");
-        if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) throw FieldError("expected a whole number");
-        }
-        v = j.get<T>();
+        if constexpr (std::is_integral_v<T>) v = detail::ReadInteger<T>(j);
+        else v = detail::ReadReal<T>(j);
     }
     static void Write(Json& j, const T& v, Archive&) { j = v; }
 };
@@ -155,10 +225,15 @@ struct FieldCodec<Json> {
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static_assert(HasEnumNames<E>, "an enum field needs EnumNames, so unknown values can be refused");
     using U = std::underlying_type_t<E>;
     static void Read(const Json& j, E& v, Archive&) {
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<U>());
+            const E value = static_cast<E>(detail::ReadInteger<U>(j));
+            if constexpr (HasEnumNames<E>) {
+                if (!IsNamed(value)) throw FieldError("unknown value " + j.dump());
+            }
+            v = value;
             return;
         }
         if constexpr (HasEnumNames<E>) {
@@ -183,6 +258,13 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
         j = static_cast<U>(v);
     }
+
+private:
+    static bool IsNamed(E value) {
+        for (const auto& entry : EnumNames<E>::table)
+            if (entry.first == value) return true;
+        return false;
+    }
 };
 
 namespace detail {
@@ -191,7 +273,7 @@ void ReadFloats(const Json& j, float* out) {
     if (!j.is_array() || j.size() != N) throw FieldError("expected an array of " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i) {
         if (!j[i].is_number()) throw FieldError("expected an array of " + std::to_string(N) + " numbers");
-        out[i] = j[i].get<float>();
+        out[i] = ReadReal<float>(j[i]);
     }
 }
 } // namespace detail

@@ -1,9 +1,14 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -25,30 +30,162 @@ bool Files::Exists(const fs::path& path) {
     return fs::exists(path, ec);
 }
 
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { Close(); }
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // True when the descriptor was closed without an error.
+    bool Close() {
+        if (fd_ < 0) return true;
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        return closed;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteWhole(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::string TemporaryPrefix(const fs::path& path) { return path.filename().string() + ".tmp"; }
+
+bool NamesSomething(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+} // namespace
+
+std::optional<std::string> Files::ReadRegularFile(const fs::path& path, std::size_t maxBytes, std::string& problem) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that never comes.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.Valid()) {
+        problem = std::string("it cannot be opened (") + std::strerror(errno) + ")";
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        problem = "it is not a regular file";
+        return std::nullopt;
+    }
+    const std::string tooLarge = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        problem = tooLarge;
+        return std::nullopt;
+    }
+    std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t length = 0;
+    for (;;) {
+        if (length == text.size()) {
+            if (length > maxBytes) { // it grew while being read
+                problem = tooLarge;
+                return std::nullopt;
+            }
+            text.resize(std::min(text.size() * 2 + 1, maxBytes + 1));
+        }
+        const ssize_t got = ::read(file.Get(), text.data() + length, text.size() - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            problem = std::string("it cannot be read (") + std::strerror(errno) + ")";
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        length += static_cast<std::size_t>(got);
+    }
+    if (length > maxBytes) {
+        problem = tooLarge;
+        return std::nullopt;
+    }
+    text.resize(length);
+    return text;
+}
+
 bool Files::WriteAtomic(const fs::path& path, std::string_view content) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    const fs::path temp = path.string() + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        Log::Error("Cannot write {}: cannot create {}", path.string(), temp.string());
+    std::string temp = path.string() + ".tmp-XXXXXX";
+    FileDescriptor file(::mkstemp(temp.data()));
+    if (!file.Valid()) {
+        Log::Error("Cannot write {}: cannot create a temporary file beside it ({})", path.string(), std::strerror(errno));
         return false;
     }
-    const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-    const bool flushed = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-    const bool closed = std::fclose(f) == 0;
+    const bool written = WriteWhole(file.Get(), content);
+    const bool flushed = ::fsync(file.Get()) == 0;
+    const bool closed = file.Close();
     if (!written || !flushed || !closed) {
         fs::remove(temp, ec);
-        Log::Error("Cannot write {}: write to {} failed", path.string(), temp.string());
+        Log::Error("Cannot write {}: write to {} failed", path.string(), temp);
         return false;
     }
     fs::rename(temp, path, ec);
     if (ec) {
-        fs::remove(temp, ec);
-        Log::Error("Cannot write {}: rename failed", path.string());
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        Log::Error("Cannot write {}: rename failed ({})", path.string(), ec.message());
         return false;
     }
     return true;
+}
+
+// Only regular files are removed: a folder of that name is left alone (it no longer blocks
+// a write, since each write picks a fresh temporary name).
+void Files::RemoveLeftoverTemporaries(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) Log::Warning("Removed {}, left over from an interrupted write", it->path().string());
+    }
+}
+
+fs::path Files::UnusedName(const fs::path& path, std::string_view suffix) {
+    const std::string base = path.string() + std::string(suffix);
+    fs::path candidate = base;
+    for (int n = 2; NamesSomething(candidate); ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+std::optional<fs::path> Files::MoveAside(const fs::path& path, std::string_view suffix) {
+    const fs::path target = UnusedName(path, suffix);
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) {
+        Log::Error("{} could not be kept aside as {}: {}", path.string(), target.string(), ec.message());
+        return std::nullopt;
+    }
+    return target;
+}
+
+std::optional<fs::path> Files::CopyAside(const fs::path& path, std::string_view suffix) {
+    const fs::path target = UnusedName(path, suffix);
+    std::error_code ec;
+    fs::copy_file(path, target, fs::copy_options::none, ec);
+    if (ec) {
+        Log::Error("{} could not be copied to {}: {}", path.string(), target.string(), ec.message());
+        return std::nullopt;
+    }
+    return target;
 }
 
 bool Files::AppendText(const fs::path& path, std::string_view text) {

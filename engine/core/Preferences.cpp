@@ -10,8 +10,15 @@ namespace engine {
 void Preferences::Open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
-    const auto text = Files::ReadAll(file_);
-    if (!text) return;
+    Files::RemoveLeftoverTemporaries(file_);
+    std::error_code ec;
+    if (std::filesystem::symlink_status(file_, ec).type() == std::filesystem::file_type::not_found) return;
+    std::string problem;
+    const auto text = Files::ReadRegularFile(file_, kMaxFileBytes, problem);
+    if (!text) {
+        SetAsideDamaged(problem);
+        return;
+    }
     try {
         const auto json = nlohmann::json::parse(*text);
         for (const auto& [key, v] : json.at("values").items()) {
@@ -21,11 +28,15 @@ void Preferences::Open(std::filesystem::path file) {
             else if (type == "string") values_[key] = v.at("value").get<std::string>();
         }
     } catch (const std::exception& e) {
-        Log::Error("Preferences file {} is damaged ({}); starting with empty preferences", file_.string(), e.what());
-        std::error_code ec;
-        std::filesystem::rename(file_, file_.string() + ".damaged", ec);
         values_.clear();
+        SetAsideDamaged(e.what());
     }
+}
+
+// Each damaged file gets a name of its own, so a second one does not replace the first.
+void Preferences::SetAsideDamaged(const std::string& problem) {
+    Log::Error("Preferences file {} is damaged ({}); starting with empty preferences", file_.string(), problem);
+    if (const auto kept = Files::MoveAside(file_, ".damaged")) Log::Error("The damaged preferences file was kept as {}", kept->string());
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {

@@ -1,6 +1,7 @@
 #pragma once
 // A small key-value store (integers, floats, text) kept as JSON in the data folder.
 // Each change is written through atomically, so nothing is lost when the game is killed.
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,8 +14,13 @@ public:
     Preferences() = default;
     explicit Preferences(std::filesystem::path file) { Open(std::move(file)); }
 
-    // Loads the store from `file` (a missing file is an empty store; a damaged one is
-    // logged, kept aside as "<file>.damaged" and treated as empty).
+    // A preferences file is a few hundred bytes; anything beyond this is not one.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+    // Loads the store from `file` (a missing file is an empty store; a damaged one, or one
+    // that is not a regular file, is logged, kept aside as "<file>.damaged" (then
+    // ".damaged-2", ...) and treated as empty). Temporary files of an interrupted write
+    // are removed first.
     void Open(std::filesystem::path file);
 
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
@@ -30,6 +36,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
     void Set(const std::string& key, Value value);
+    void SetAsideDamaged(const std::string& problem);
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/SceneFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <set>
@@ -13,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// Deeper hierarchies are refused; every walk over the tree (transforms, tear-down) recurses.
+constexpr int kMaxObjectDepth = 128;
+constexpr int kLayerCount = 32;
 
 // Names of the objects of one file (or one template copy), by their path in that file.
 class FileResolver final : public ReferenceResolver {
@@ -95,9 +99,13 @@ public:
             Error(namePrefix, "", "an object entry must be a JSON object");
             return nullptr;
         }
-        const std::string name = object.value("name", std::string());
+        if (nesting_ >= kMaxObjectDepth) {
+            Error(namePrefix, "children", "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+            return nullptr;
+        }
+        const NestingLevel level(nesting_);
+        const std::string name = ReadName(object, namePrefix);
         const std::string path = namePrefix.empty() ? name : namePrefix + "/" + name;
-        if (name.empty()) Error(path, "", "object without a \"name\"");
 
         GameObject* result = nullptr;
         if (object.contains("template")) {
@@ -119,17 +127,28 @@ public:
         return result;
     }
 
+    // The object's "name"; an error when it is missing or not a text.
+    std::string ReadName(const Json& object, const std::string& namePrefix) {
+        const auto it = object.find("name");
+        if (it != object.end() && it->is_string() && !it->get_ref<const std::string&>().empty()) return it->get<std::string>();
+        if (it == object.end() || it->is_string()) Error(namePrefix, "", "object without a \"name\"");
+        else Error(namePrefix, "name", "expected a text, not " + std::string(it->type_name()));
+        return {};
+    }
+
     GameObject* BuildTemplate(const Template& prefab, Transform* parent, int depth) {
         if (depth > kMaxTemplateDepth) {
-            Error(prefab.Path(), "", "templates nest too deep (a template that contains itself?)");
+            Error(prefab.Path(), "", "templates nest too deep");
             return nullptr;
         }
+        templatesInProgress_.push_back(&prefab);
         resolvers_.push_back(std::make_unique<FileResolver>(world_));
         FileResolver& names = *resolvers_.back();
         const std::string savedFile = file_;
         file_ = prefab.Path();
         GameObject* root = Build(prefab.Object(), parent, names, &names, "", depth + 1);
         file_ = savedFile;
+        templatesInProgress_.pop_back();
         return root;
     }
 
@@ -140,7 +159,12 @@ public:
             std::vector<std::string> problems;
             Json fields = *p.fields;
             Archive archive(Archive::Mode::Load, fields, p.refs, &problems);
-            c->Fields(archive);
+            try {
+                c->Fields(archive);
+            } catch (const std::exception& e) {
+                // A component's own field code (reading its JSON by hand) stops at its first fault.
+                problems.push_back(e.what());
+            }
             for (const auto& problem : problems) Error(p.objectPath, p.type, problem, p.file);
         }
         pending_.clear();
@@ -169,6 +193,10 @@ private:
             Error(path, "template", "cannot load template '" + ref.get<std::string>() + "'");
             return nullptr;
         }
+        if (std::find(templatesInProgress_.begin(), templatesInProgress_.end(), prefab.get()) != templatesInProgress_.end()) {
+            Error(path, "template", "'" + prefab->Path() + "' contains itself");
+            return nullptr;
+        }
         prefabs_.push_back(prefab);
         return BuildTemplate(*prefab, parent, depth);
     }
@@ -181,27 +209,29 @@ private:
 
     void ApplyObjectKeys(const Json& object, GameObject& target, const std::string& path) {
         Transform& t = target.GetTransform();
+        ReadKey<Vec3>(object, "position", path, [&](const Vec3& p) { t.SetLocalPosition(p); });
+        ReadKey<Quat>(object, "rotation", path, [&](const Quat& q) { t.SetLocalRotation(q); });
+        ReadKey<Vec3>(object, "scale", path, [&](const Vec3& s) { t.SetLocalScale(s); });
+        ReadKey<int>(object, "layer", path, [&](int layer) {
+            if (layer >= 0 && layer < kLayerCount) target.SetLayer(layer);
+            else Error(path, "layer", fmt::format("{} is outside the layers 0 to {}", layer, kLayerCount - 1));
+        });
+        ReadKey<bool>(object, "active", path, [&](bool active) { target.SetActive(active); });
+    }
+
+    // Reads one key of an object or component entry with its field codec and hands it on;
+    // a bad value is an error naming the key.
+    template <class T, class Use>
+    void ReadKey(const Json& entry, const std::string& key, const std::string& path, Use use, const std::string& where = {}) {
+        const auto it = entry.find(key);
+        if (it == entry.end()) return;
         try {
-            Archive dummyArchive(Archive::Mode::Load, const_cast<Json&>(object), nullptr);
-            if (object.contains("position")) {
-                Vec3 p;
-                FieldCodec<Vec3>::Read(object["position"], p, dummyArchive);
-                t.SetLocalPosition(p);
-            }
-            if (object.contains("rotation")) {
-                Quat q;
-                FieldCodec<Quat>::Read(object["rotation"], q, dummyArchive);
-                t.SetLocalRotation(q);
-            }
-            if (object.contains("scale")) {
-                Vec3 s;
-                FieldCodec<Vec3>::Read(object["scale"], s, dummyArchive);
-                t.SetLocalScale(s);
-            }
-            if (object.contains("layer")) target.SetLayer(object["layer"].get<int>());
-            if (object.contains("active")) target.SetActive(object["active"].get<bool>());
+            T value{};
+            Archive archive(Archive::Mode::Load, const_cast<Json&>(*it), nullptr);
+            FieldCodec<T>::Read(*it, value, archive);
+            use(value);
         } catch (const std::exception& e) {
-            Error(path, "", e.what());
+            Error(path, where.empty() ? key : where + "." + key, e.what());
         }
     }
 
@@ -213,8 +243,19 @@ private:
             return;
         }
         std::set<const Component*> used; // each existing component is patched by one entry at most
-        for (const Json& entry : *it) {
-            const std::string type = entry.value("type", std::string());
+        for (std::size_t index = 0; index < it->size(); ++index) {
+            const Json& entry = (*it)[index];
+            const std::string where = "components" + IndexLabel(index);
+            if (!entry.is_object()) {
+                Error(path, where, "expected an object");
+                continue;
+            }
+            const auto typeKey = entry.find("type");
+            if (typeKey == entry.end() || !typeKey->is_string()) {
+                Error(path, where + ".type", "expected a component type name");
+                continue;
+            }
+            const std::string type = typeKey->get<std::string>();
             Component* component = nullptr;
             // On a template copy, an entry of a type the copy already has patches that one.
             for (const auto& existing : target.Components())
@@ -231,9 +272,11 @@ private:
                 component = &target.AttachComponent(std::move(created));
             }
             used.insert(component);
-            if (entry.contains("enabled") && entry["enabled"].is_boolean()) component->SetEnabled(entry["enabled"].get<bool>());
-            if (const auto f = entry.find("fields"); f != entry.end())
-                pending_.push_back({Ref<Component>(component), &*f, &refs, path, type, file_});
+            ReadKey<bool>(entry, "enabled", path, [&](bool enabled) { component->SetEnabled(enabled); }, where);
+            if (const auto f = entry.find("fields"); f != entry.end()) {
+                if (f->is_object()) pending_.push_back({Ref<Component>(component), &*f, &refs, path, type, file_});
+                else Error(path, where + ".fields", "expected an object");
+            }
         }
     }
 
@@ -244,9 +287,23 @@ private:
         else Log::Error("{}: object '{}': {}: {}", f, objectPath, where, message);
     }
 
+    // Counts one level of object nesting while alive.
+    class NestingLevel {
+    public:
+        explicit NestingLevel(int& nesting) : nesting_(nesting) { ++nesting_; }
+        ~NestingLevel() { --nesting_; }
+        NestingLevel(const NestingLevel&) = delete;
+        NestingLevel& operator=(const NestingLevel&) = delete;
+
+    private:
+        int& nesting_;
+    };
+
     World& world_;
     std::string file_;
     int errors_ = 0;
+    int nesting_ = 0;
+    std::vector<const Template*> templatesInProgress_;
     std::vector<PendingFields> pending_;
     std::vector<std::unique_ptr<FileResolver>> resolvers_;
     std::vector<std::shared_ptr<Template>> prefabs_;
@@ -259,6 +316,23 @@ Json DescribeTree(const GameObject& object, ReferenceResolver& refs) {
         if (!child->GetGameObject().IsDestroyPending()) children.push_back(DescribeTree(child->GetGameObject(), refs));
     if (!children.empty()) j["children"] = std::move(children);
     return j;
+}
+
+// Runs `build` inside a scene batch. The loader checks every value it reads; should an
+// exception get through anyway, it is logged and the objects built so far still wake up.
+template <class Build>
+bool BuildBatch(World& world, std::string_view fileName, Build build) {
+    Scene& scene = world.GetScene();
+    bool finished = true;
+    scene.BeginBatch();
+    try {
+        build();
+    } catch (const std::exception& e) {
+        Log::Error("{}: loading stopped by an unexpected error: {}", std::string(fileName), e.what());
+        finished = false;
+    }
+    scene.EndBatch();
+    return finished;
 }
 
 void PlaceRoot(GameObject& root, Transform* parent, const Vec3* position, const Quat* rotation) {
@@ -303,14 +377,38 @@ SceneLoadResult LoadSceneJson(World& world, const Json& scene, std::string_view 
         return result;
     }
     result.loaded = true;
-    Scene& s = world.GetScene();
     Builder builder(world, std::string(fileName));
     FileResolver names(world);
-    s.BeginBatch();
-    for (const Json& object : scene["objects"]) builder.Build(object, nullptr, names, &names, "", 0);
-    builder.ApplyFields();
-    s.EndBatch();
-    result.errors = builder.Errors();
+    result.stoppedByFault = !BuildBatch(world, fileName, [&] {
+        for (const Json& object : scene["objects"]) builder.Build(object, nullptr, names, &names, "", 0);
+        builder.ApplyFields();
+    });
+    result.errors = builder.Errors() + (result.stoppedByFault ? 1 : 0);
+    return result;
+}
+
+SceneLoadResult LoadContentText(World& world, std::string_view text, std::string_view fileName) {
+    const Json content = Json::parse(text, nullptr, false);
+    if (content.is_discarded()) {
+        Log::Error("{}: not valid JSON", std::string(fileName));
+        return SceneLoadResult{false, 1};
+    }
+    if (!content.is_object() || content.find("type") == content.end()) return LoadSceneJson(world, content, fileName);
+    const auto object = content.find("object");
+    if (content["type"] != "Template" || object == content.end() || !object->is_object()) {
+        Log::Error("{}: a template file needs \"type\": \"Template\" and an \"object\"", std::string(fileName));
+        return SceneLoadResult{false, 1};
+    }
+    Template prefab(*object);
+    prefab.SetPath(std::string(fileName));
+    SceneLoadResult result;
+    result.loaded = true;
+    Builder builder(world, std::string(fileName));
+    result.stoppedByFault = !BuildBatch(world, fileName, [&] {
+        builder.BuildTemplate(prefab, nullptr, 0);
+        builder.ApplyFields();
+    });
+    result.errors = builder.Errors() + (result.stoppedByFault ? 1 : 0);
     return result;
 }
 

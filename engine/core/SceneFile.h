@@ -18,7 +18,8 @@
 // References inside "fields" are paths of object names from the file's top level
 // ("Yard/Zones/Zone1"), optionally "#TypeName" (see Fields.h). Content paths stay inside
 // the content folder. Errors name the file, the object and the field; a broken field keeps
-// its default and loading goes on.
+// its default and loading goes on. "layer" is 0..31; objects nest at most 128 deep and a
+// template may not contain itself.
 #include <string>
 #include <string_view>
 
@@ -29,14 +30,18 @@ namespace engine {
 class World;
 
 struct SceneLoadResult {
-    bool loaded = false; // the file was read and has the scene shape
-    int errors = 0;      // problems reported (each logged)
+    bool loaded = false;          // the file was read and has the scene shape
+    int errors = 0;               // problems reported (each logged)
+    bool stoppedByFault = false;  // an unexpected exception cut loading short: a loader bug
 };
 
 // Loads every object of a scene file of the world's content folder into its scene.
 SceneLoadResult LoadScene(World& world, std::string_view contentPath);
 // Same, from JSON already in memory; `fileName` only names it in messages.
 SceneLoadResult LoadSceneJson(World& world, const Json& scene, std::string_view fileName);
+// The text of a scene file, or of a template file (its object is added at the root of the
+// scene). Never throws: bad JSON and bad content are logged and counted.
+SceneLoadResult LoadContentText(World& world, std::string_view text, std::string_view fileName);
 
 // Resolves references against the scene as it is: full paths from the roots.
 class SceneResolver final : public ReferenceResolver {

@@ -21,7 +21,7 @@ public:
     // 2: its transform.
     virtual engine::Transform& GetMineableTransform() = 0;
     // 3: its material (hit effects take it).
-    virtual std::shared_ptr<engine::Material> Material() const = 0;
+    virtual std::shared_ptr<engine::Material> Material() = 0;
     // 4: full health; 5: health share after the last hit.
     virtual float DefaultHealth() const = 0;
     virtual float HealthProgress() const = 0;

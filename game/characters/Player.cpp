@@ -18,6 +18,11 @@
 #include "game/managers/InputManager.h"
 #include "game/managers/PurchasesManager.h"
 #include "game/managers/ResourcesManager.h"
+#include "game/characters/backpack/MiningBackpack.h"
+#include "game/mining/MiningBehaviour.h"
+#include "game/mining/MiningCollectBehaviour.h"
+#include "game/mining/MiningProgressBar.h"
+#include "game/mining/MiningTool.h"
 #include "game/productions/Resource.h"
 #include "game/productions/ResourcesZoneRegistry.h"
 
@@ -28,10 +33,8 @@ void Player::Awake() {
 }
 
 void Player::OnDestroy() {
-    if (inputManager) {
-        inputManager->OnStartJoystickDrag.UnsubscribeAll(this);
-        inputManager->OnStopJoystickDrag.UnsubscribeAll(this);
-    }
+    startDragSubscription.Reset();
+    stopDragSubscription.Reset();
 }
 
 void Player::Setup() {
@@ -43,6 +46,10 @@ void Player::Setup() {
         inputManager = mediator->Get<InputManager>();
         feedbackManager = mediator->Get<FeedbackManager>();
     }
+    if (Kestrova::MiningBackpack* bag = miningBackpack.Get()) bag->Setup();
+    if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->Setup(*this, animator.Get(), miningTool.Get());
+    if (Kestrova::MiningCollectBehaviour* collector = miningCollectBehaviour.Get(); collector && miningBackpack)
+        collector->Setup(*this, *miningBackpack, miningProgressBar.Get(), maxIndicator.Get());
     UpdateUpgradeValues();
     if (engine::GameObject* indicator = maxIndicator.Get()) indicator->SetActive(false);
 
@@ -51,8 +58,8 @@ void Player::Setup() {
     OnReceivedResource.Subscribe(this, &Player::OnReceivedResourceSound);
     OnSentResource.Subscribe(this, &Player::OnSentResourceSound);
     if (inputManager) {
-        inputManager->OnStartJoystickDrag.Subscribe(this, &Player::StartMove);
-        inputManager->OnStopJoystickDrag.Subscribe(this, &Player::StopMove);
+        startDragSubscription = inputManager->OnStartJoystickDrag.SubscribeScoped(this, &Player::StartMove);
+        stopDragSubscription = inputManager->OnStopJoystickDrag.SubscribeScoped(this, &Player::StopMove);
     }
 }
 
@@ -70,6 +77,9 @@ int Player::GetTotalUpgradesAmount() const { return 0; }
 void Player::UpdateUpgradeValues() {
     UpdateSpeedMultiplier(UpgradeValue(UpgradeType::Speed));
     if (Backpack* stack = backpack.Get()) stack->SetCapacity(static_cast<int>(std::floor(UpgradeValue(UpgradeType::HandCapacity))));
+    if (Kestrova::MiningBackpack* bag = miningBackpack.Get())
+        bag->SetCapacity(static_cast<int>(std::floor(UpgradeValue(UpgradeType::MiningCapacity))));
+    if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->SetMiningPower(UpgradeValue(UpgradeType::Power));
     CheckMaxIndicator();
 }
 
@@ -116,10 +126,11 @@ void Player::FixedUpdate() {
 
     Turn(direction);
 
-    // Mining slows the player in front of a block; the mining behaviour comes with mining.
-    const float moveFactor = 1.f;
-    const bool moved = direction != engine::Vec3(0.f);
-    body->MovePosition(body->Position() + direction * currentSpeed * step);
+    // The factor only decides whether the body moves; the step is always the full one.
+    const float moveFactor = MoveFactor(direction);
+    // A step counts as moved whenever the body is moved, also along a zero direction.
+    const bool moved = !(isMining && moveFactor <= 0.f);
+    if (moved) body->MovePosition(body->Position() + direction * currentSpeed * step);
 
     if (moveFactor < 0.5f && isCurrentMove) {
         isCurrentMove = false;
@@ -129,6 +140,14 @@ void Player::FixedUpdate() {
         OnStartMovement.Invoke();
     }
     if (engine::Animator* anim = animator.Get()) anim->SetFloat(MoveDelta, moveFactor);
+}
+
+// Mining slows the player in front of a block.
+float Player::MoveFactor(const engine::Vec3& direction) {
+    if (isMining && miningMoveFactor) return miningMoveFactor(GetTransform().Position(), direction);
+    Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get();
+    if (!behaviour || !behaviour->IsActive()) return 1.f;
+    return behaviour->GetMoveDelta(GetTransform().Position(), direction);
 }
 
 // A zero direction keeps the current rotation instead of snapping to the world's forward.
@@ -186,9 +205,13 @@ void Player::PutCarriedItemsIntoZones() {
     ValidateAnimatorHandLayer();
 }
 
+// Safe without a mine to mine in, without shop zones for the carried items (they stay
+// carried) and without the mining parts.
 void Player::ActivateMining() {
     PutCarriedItemsIntoZones();
     if (engine::GameObject* helmet = mineHelmetObject.Get()) helmet->SetActive(true);
+    if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->Activate();
+    if (Kestrova::MiningCollectBehaviour* collector = miningCollectBehaviour.Get()) collector->Activate();
     if (engine::GameObject* light = spotLightObject.Get()) light->SetActive(true);
     isMining = true;
     if (engine::Animator* anim = animator.Get()) anim->SetBool(IsMiningMode, true);
@@ -196,12 +219,20 @@ void Player::ActivateMining() {
 
 void Player::DeactivateMining() {
     if (engine::GameObject* helmet = mineHelmetObject.Get()) helmet->SetActive(false);
+    if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) {
+        behaviour->ForceDropBackpackResources();
+        behaviour->Deactivate();
+    }
+    if (Kestrova::MiningCollectBehaviour* collector = miningCollectBehaviour.Get()) collector->Deactivate();
     if (engine::GameObject* light = spotLightObject.Get()) light->SetActive(false);
     isMining = false;
     if (engine::Animator* anim = animator.Get()) anim->SetBool(IsMiningMode, false);
 }
 
-void Player::PrepareSave() { PutCarriedItemsIntoZones(); }
+void Player::PrepareSave() {
+    PutCarriedItemsIntoZones();
+    if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->ForceDropBackpackResources();
+}
 
 void Player::ValidateInput() {
     if (inputManager && inputManager->HasInput()) StartMove();
@@ -215,8 +246,25 @@ void Player::SetRigidbody(engine::Rigidbody& body) { rigidBody = &body; }
 
 void Player::SetMaxIndicator(engine::GameObject& indicator) { maxIndicator = &indicator; }
 
+void Player::SetMiningParts(Kestrova::MiningTool& tool, Kestrova::MiningBehaviour& behaviour) {
+    miningTool = &tool;
+    miningBehaviour = &behaviour;
+}
+
+void Player::SetCollectingParts(Kestrova::MiningBackpack& bag, Kestrova::MiningCollectBehaviour& collector,
+                                Kestrova::MiningProgressBar* bar) {
+    miningBackpack = &bag;
+    miningCollectBehaviour = &collector;
+    miningProgressBar = bar;
+}
+
 void Player::Fields(engine::Archive& a) {
     Character::Fields(a);
+    a("miningTool", miningTool);
+    a("miningBehaviour", miningBehaviour);
+    a("miningBackpack", miningBackpack);
+    a("miningCollectBehaviour", miningCollectBehaviour);
+    a("miningProgressBar", miningProgressBar);
     a("upgradeConfig", upgradeConfig);
     a("rigidBody", rigidBody);
     a("moneyReceivePoint", moneyReceivePoint);

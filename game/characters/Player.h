@@ -4,6 +4,7 @@
 // a fast zone (resources, trading, money, cashbox) starts when the player enters it during
 // a joystick drag, any other zone when it enters without one; otherwise the zone waits and
 // starts when the player next releases the joystick inside it. One routine per zone.
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,9 @@ namespace Kestrova {
 class FeedbackManager;
 class IInteractable;
 class InputManager;
+class MiningBehaviour;
+class MiningCollectBehaviour;
+class MiningProgressBar;
 class PurchasesManager;
 class ResourcesManager;
 class UpgradeConfig;
@@ -54,17 +58,25 @@ public:
     int GetTotalUpgradesAmount() const;
 
     engine::Transform& GetMinerTransform() override { return GetTransform(); }
-    Kestrova::MiningTool* MiningTool() override { return nullptr; }
-    Kestrova::MiningBackpack* MiningBackpack() override { return nullptr; }
+    Kestrova::MiningTool* MiningTool() override { return miningTool.Get(); }
+    Kestrova::MiningBackpack* MiningBackpack() override { return miningBackpack.Get(); }
 
     bool IsCurrentMove() const { return isCurrentMove; }
     bool IsDragging() const { return isMove; }
     bool IsMining() const { return isMining; }
+    Kestrova::MiningBehaviour* MiningBehaviour() const { return miningBehaviour.Get(); }
     engine::Transform* MoneyReceivePoint() const { return moneyReceivePoint.Get(); }
     // What the editor sets, for a player made in code (before Setup).
     void SetUpgradeConfig(std::shared_ptr<UpgradeConfig> config) { upgradeConfig = std::move(config); }
     void SetRigidbody(engine::Rigidbody& body);
     void SetMaxIndicator(engine::GameObject& indicator);
+    void SetMiningParts(Kestrova::MiningTool& tool, Kestrova::MiningBehaviour& behaviour);
+    // While mining: a move factor in place of the mining behaviour's (for the body's position
+    // and the walking direction; 1 walks freely, toward 0 in front of a block).
+    using MoveFactorSource = std::function<float(const engine::Vec3& position, const engine::Vec3& direction)>;
+    void SetMiningMoveFactor(MoveFactorSource source) { miningMoveFactor = std::move(source); }
+    void SetCollectingParts(Kestrova::MiningBackpack& bag, Kestrova::MiningCollectBehaviour& collector,
+                            Kestrova::MiningProgressBar* bar);
 
     // The body rests: asleep, no velocity.
     void ResetRigidbody();
@@ -76,7 +88,7 @@ public:
     // Starts moving when the joystick has a touch.
     void ValidateInput();
     void ForceSwitchMovementAnimation(bool moving);
-    // Puts every carried item into its zone.
+    // Puts every carried item into its zone and empties the mining backpack.
     void PrepareSave();
     // Nothing to do: the transitions move the player themselves.
     engine::Task<> JumpToMine() { co_return; }
@@ -110,6 +122,13 @@ private:
     void OnReceivedResourceSound();
     void OnSentResourceSound();
 
+    float MoveFactor(const engine::Vec3& direction);
+
+    engine::Ref<Kestrova::MiningTool> miningTool;
+    engine::Ref<Kestrova::MiningBehaviour> miningBehaviour;
+    engine::Ref<Kestrova::MiningBackpack> miningBackpack;
+    engine::Ref<Kestrova::MiningCollectBehaviour> miningCollectBehaviour;
+    engine::Ref<Kestrova::MiningProgressBar> miningProgressBar;
     std::shared_ptr<UpgradeConfig> upgradeConfig;
     engine::Ref<engine::Rigidbody> rigidBody;
     engine::Ref<engine::Transform> moneyReceivePoint;
@@ -117,6 +136,7 @@ private:
     engine::Ref<engine::GameObject> mineHelmetObject;
     engine::Ref<engine::GameObject> maxIndicator;
     float serviceSpeed = 1.f;
+    MoveFactorSource miningMoveFactor;
 
     bool isMove = false;
     bool isCurrentMove = false;
@@ -126,7 +146,10 @@ private:
     engine::Ref<IInteractable> currentInteractable;
     std::unordered_map<int, engine::RoutineHandle> interactionCoroutinesMap; // by zone object id
 
-    InputManager* inputManager = nullptr;
+    // The input manager may belong to another part of the scene and go first at tear-down.
+    engine::Ref<InputManager> inputManager;
+    engine::Subscription startDragSubscription;
+    engine::Subscription stopDragSubscription;
     PurchasesManager* purchasesManager = nullptr;
     ResourcesManager* resourcesManager = nullptr;
     FeedbackManager* feedbackManager = nullptr;

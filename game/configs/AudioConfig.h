@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/abstract/ActionType.h"
 #include "game/configs/AudioData.h"
 #include "game/tools/containers/SerializableDictionary.h"
 
 namespace Kestrova {
 
-class AudioConfig : public engine::Asset {
+class AudioConfig : public ConfigAsset {
 public:
     std::shared_ptr<engine::Template> AudioSourceItemPrefab; // an AudioSourceItem template
     SerializableDictionary<ActionType, AudioData> ClipsMap;
@@ -21,6 +21,9 @@ public:
         a("ClipsMap", ClipsMap);
     }
     void Validate(std::vector<std::string>& problems) const override;
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override;
 };
 
 } // namespace Kestrova

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "engine/visual/Material.h"
 #include "game/abstract/ResourceType.h"
 #include "game/configs/ConfigChecks.h"
@@ -12,14 +12,18 @@
 
 namespace Kestrova {
 
-class BlockStageConfig : public engine::Asset {
+class BlockStageConfig : public ConfigAsset {
 public:
     SerializableDictionary<ResourceType, std::shared_ptr<engine::Material>> GemMaterialsByTypes;
 
     void Fields(engine::Archive& a) override { a("GemMaterialsByTypes", GemMaterialsByTypes); }
-    void Validate(std::vector<std::string>& problems) const override {
-        for (const auto& [type, material] : GemMaterialsByTypes)
-            if (!material) ConfigChecks::Add(problems, "GemMaterialsByTypes[" + EnumToString(type) + "]", "no material is set");
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::MapEntries(leftOut, "GemMaterialsByTypes", GemMaterialsByTypes,
+                                 [](const std::shared_ptr<engine::Material>& material, ConfigChecks::Problems& why) {
+                                     if (!material) why.push_back(": no material is set");
+                                 });
     }
 };
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/configs/ConfigChecks.h"
 
 namespace Kestrova {
 
-class CameraFocusConfig : public engine::Asset {
+class CameraFocusConfig : public ConfigAsset {
 public:
     float FocusSpeed = 0.0f; // world units per second
     float FocusTime = 0.0f;  // seconds
@@ -17,10 +17,11 @@ public:
         a("FocusSpeed", FocusSpeed);
         a("FocusTime", FocusTime);
     }
-    void Validate(std::vector<std::string>& problems) const override {
-        ConfigChecks::Positive(problems, "FocusSpeed", FocusSpeed); // a move divides by it
-        ConfigChecks::NotNegative(problems, "FocusTime", FocusTime);
-    }
+    // A focus move divides by the speed: without one no focus shot can run.
+    void Validate(std::vector<std::string>& problems) const override { ConfigChecks::Positive(problems, "FocusSpeed", FocusSpeed); }
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override { ConfigChecks::NotNegative(leftOut, "FocusTime", FocusTime); }
 };
 
 } // namespace Kestrova

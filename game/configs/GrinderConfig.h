@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/abstract/ResourceType.h"
 #include "game/configs/ConfigChecks.h"
 #include "game/tools/containers/SerializableDictionary.h"
 
 namespace Kestrova {
 
-class GrinderConfig : public engine::Asset {
+class GrinderConfig : public ConfigAsset {
 public:
     float RecyclingTime = 0.0f;
     SerializableDictionary<ResourceType, int> ResourcesRecyclingCoefficientMap;
@@ -20,10 +20,13 @@ public:
         a("RecyclingTime", RecyclingTime);
         a("ResourcesRecyclingCoefficientMap", ResourcesRecyclingCoefficientMap);
     }
-    void Validate(std::vector<std::string>& problems) const override {
-        ConfigChecks::NotNegative(problems, "RecyclingTime", RecyclingTime);
-        for (const auto& [type, batch] : ResourcesRecyclingCoefficientMap)
-            ConfigChecks::AtLeast(problems, "ResourcesRecyclingCoefficientMap[" + EnumToString(type) + "]", batch, 1);
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::NotNegative(leftOut, "RecyclingTime", RecyclingTime);
+        // The grinder divides a type's pieces by its batch.
+        ConfigChecks::MapEntries(leftOut, "ResourcesRecyclingCoefficientMap", ResourcesRecyclingCoefficientMap,
+                                 [](int batch, ConfigChecks::Problems& why) { ConfigChecks::AtLeast(why, "", batch, 1); });
     }
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/configs/ConfigChecks.h"
 
 namespace Kestrova {
@@ -12,27 +12,45 @@ namespace Kestrova {
 struct MineData {
     std::shared_ptr<engine::Template> minePrefab;                     // Mine template
     std::vector<std::shared_ptr<engine::Template>> mineLevelsPrefabs; // MineGrid templates in play order
+    std::vector<std::string> unreadableLevels;                        // found at load, not stored
 
     void Fields(engine::Archive& a) {
         a("minePrefab", minePrefab);
-        a("mineLevelsPrefabs", mineLevelsPrefabs);
+        ReadEachItem(a, "mineLevelsPrefabs", mineLevelsPrefabs, unreadableLevels);
     }
 };
 
-class MinesConfig : public engine::Asset {
+// Mines and levels are numbered by their place in play order (the saved progress counts
+// them), so a bad mine or level ends its list: the ones before it are played.
+class MinesConfig : public ConfigAsset {
 public:
     std::vector<MineData> MinesData;
 
-    void Fields(engine::Archive& a) override { a("MinesData", MinesData); }
+    void Fields(engine::Archive& a) override { ReadEach(a, "MinesData", MinesData); }
     void Validate(std::vector<std::string>& problems) const override {
         if (MinesData.empty()) ConfigChecks::Add(problems, "MinesData", "needs at least one mine");
-        for (std::size_t i = 0; i < MinesData.size(); ++i) {
+        else if (!MineProblems(MinesData.front()).empty()) ConfigChecks::Add(problems, "MinesData[0]", MineProblems(MinesData.front()).front());
+    }
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::ListPrefix(leftOut, "MinesData", MinesData, [&](MineData& mine, std::size_t i, ConfigChecks::Problems& why) {
+            for (const std::string& problem : MineProblems(mine)) why.push_back("." + problem);
+            if (!why.empty()) return;
             const std::string field = "MinesData[" + std::to_string(i) + "]";
-            ConfigChecks::Template(problems, field + ".minePrefab", MinesData[i].minePrefab);
-            if (MinesData[i].mineLevelsPrefabs.empty()) ConfigChecks::Add(problems, field + ".mineLevelsPrefabs", "needs at least one level");
-            for (std::size_t k = 0; k < MinesData[i].mineLevelsPrefabs.size(); ++k)
-                ConfigChecks::Template(problems, field + ".mineLevelsPrefabs[" + std::to_string(k) + "]", MinesData[i].mineLevelsPrefabs[k]);
-        }
+            for (const std::string& problem : mine.unreadableLevels) leftOut.push_back(field + "." + problem);
+            ConfigChecks::ListPrefix(leftOut, field + ".mineLevelsPrefabs", mine.mineLevelsPrefabs,
+                                     [](const auto& level, std::size_t, ConfigChecks::Problems& levelWhy) { ConfigChecks::TemplateEntry(levelWhy, level); });
+        });
+    }
+
+private:
+    // What makes a mine unplayable: no mine template, or no usable first level.
+    static std::vector<std::string> MineProblems(const MineData& mine) {
+        std::vector<std::string> problems;
+        if (const std::string problem = ConfigChecks::TemplateProblem(mine.minePrefab); !problem.empty()) problems.push_back("minePrefab: " + problem);
+        if (mine.mineLevelsPrefabs.empty() || !mine.mineLevelsPrefabs.front()) problems.push_back("mineLevelsPrefabs: needs a first level");
+        return problems;
     }
 };
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/abstract/SalesResourcesType.h"
 #include "game/configs/ConfigChecks.h"
 #include "game/tools/containers/SerializableDictionary.h"
 
 namespace Kestrova {
 
-class OrdersConfig : public engine::Asset {
+class OrdersConfig : public ConfigAsset {
 public:
     SerializableDictionary<SalesResourcesType, int> BaseOrderResourcesAmountByType;
     float StaffAmountCoef = 0.0f;
@@ -26,13 +26,15 @@ public:
         a("PlayerUpgradesCoef", PlayerUpgradesCoef);
         a("MineLevelCoef", MineLevelCoef);
     }
-    void Validate(std::vector<std::string>& problems) const override {
-        for (const auto& [type, amount] : BaseOrderResourcesAmountByType)
-            ConfigChecks::AtLeast(problems, "BaseOrderResourcesAmountByType[" + EnumToString(type) + "]", amount, 1);
-        ConfigChecks::NotNegative(problems, "StaffAmountCoef", StaffAmountCoef);
-        ConfigChecks::NotNegative(problems, "StaffUpgradesCoef", StaffUpgradesCoef);
-        ConfigChecks::NotNegative(problems, "PlayerUpgradesCoef", PlayerUpgradesCoef);
-        ConfigChecks::NotNegative(problems, "MineLevelCoef", MineLevelCoef);
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::MapEntries(leftOut, "BaseOrderResourcesAmountByType", BaseOrderResourcesAmountByType,
+                                 [](int amount, ConfigChecks::Problems& why) { ConfigChecks::AtLeast(why, "", amount, 1); });
+        ConfigChecks::NotNegative(leftOut, "StaffAmountCoef", StaffAmountCoef);
+        ConfigChecks::NotNegative(leftOut, "StaffUpgradesCoef", StaffUpgradesCoef);
+        ConfigChecks::NotNegative(leftOut, "PlayerUpgradesCoef", PlayerUpgradesCoef);
+        ConfigChecks::NotNegative(leftOut, "MineLevelCoef", MineLevelCoef);
     }
 };
 

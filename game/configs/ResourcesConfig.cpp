@@ -14,9 +14,9 @@ const std::vector<std::string> kResourceComponents{"Resource", "Money", "MiningR
 } // namespace
 
 void ResourcesConfig::Fields(engine::Archive& a) {
-    a("MoneyPrefab", MoneyPrefab);
-    a("ResourcesPrefabs", resourcesPrefabs);
-    a("ResourcesPriceConfig", ResourcesPriceConfig);
+    ReadOrLeaveOut(a, "MoneyPrefab", MoneyPrefab);
+    ReadEach(a, "ResourcesPrefabs", resourcesPrefabs);
+    ReadOrLeaveOut(a, "ResourcesPriceConfig", ResourcesPriceConfig);
     a("ResourcesByRaceTypes", ResourcesByRaceTypes);
 }
 
@@ -46,23 +46,27 @@ bool ResourcesConfig::ReadTemplateKind(const engine::Template& prefab, ResourceT
     return false;
 }
 
-void ResourcesConfig::Validate(std::vector<std::string>& problems) const {
-    ConfigChecks::Template(problems, "MoneyPrefab", MoneyPrefab, {"Money"});
-    if (!ResourcesPriceConfig) ConfigChecks::Add(problems, "ResourcesPriceConfig", "no price configuration is set");
+// Each part works without the others: no coin template leaves coins of value 1 and no coin
+// items, no price table leaves every item without a price, a bad item template only that item.
+void ResourcesConfig::CheckEntries(std::vector<std::string>& leftOut) {
+    ConfigChecks::OptionalTemplate(leftOut, "MoneyPrefab", MoneyPrefab, {"Money"});
+    if (!ResourcesPriceConfig) ConfigChecks::Add(leftOut, "ResourcesPriceConfig", "no price configuration is set");
     std::set<std::pair<ResourceType, ResourceGradeType>> seen;
-    for (std::size_t i = 0; i < resourcesPrefabs.size(); ++i) {
-        const std::string field = "ResourcesPrefabs[" + std::to_string(i) + "]";
-        const auto& prefab = resourcesPrefabs[i];
-        ConfigChecks::Template(problems, field, prefab);
-        if (!prefab) continue;
+    ConfigChecks::ListEntries(leftOut, "ResourcesPrefabs", resourcesPrefabs, [&](const TemplatePtr& prefab, std::size_t, ConfigChecks::Problems& why) {
+        ConfigChecks::TemplateEntry(why, prefab);
         ResourceType type{};
         ResourceGradeType grade{};
-        if (!ReadTemplateKind(*prefab, type, grade)) {
-            ConfigChecks::Add(problems, field, "the template " + prefab->Path() + " has no Resource component");
-            continue;
-        }
-        if (type != ResourceType::Unknown && !seen.emplace(type, grade).second)
-            ConfigChecks::Add(problems, field, "a second template for " + EnumToString(type) + " " + EnumToString(grade));
+        if (!prefab) return;
+        if (!ReadTemplateKind(*prefab, type, grade)) why.push_back(": the template " + prefab->Path() + " has no Resource component");
+        else if (type != ResourceType::Unknown && !seen.emplace(type, grade).second)
+            why.push_back(": a second template for " + EnumToString(type) + " " + EnumToString(grade));
+    });
+    ConfigChecks::MapEntries(leftOut, "ResourcesByRaceTypes", ResourcesByRaceTypes);
+    // The look-up of a family's types fails on a family without an entry; an empty list answers instead.
+    for (const auto& [race, name] : engine::EnumNames<ResourceRaceType>::table) {
+        if (race == ResourceRaceType::Unknown || ResourcesByRaceTypes.ContainsKey(race)) continue;
+        ConfigChecks::Add(leftOut, "ResourcesByRaceTypes", std::string("no entry for the family ") + name + "; it is taken as having no types");
+        ResourcesByRaceTypes.Add(race, {});
     }
 }
 

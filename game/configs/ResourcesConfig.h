@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/abstract/ResourceGradeType.h"
 #include "game/abstract/ResourceRaceType.h"
 #include "game/abstract/ResourceType.h"
@@ -15,7 +15,7 @@
 
 namespace Kestrova {
 
-class ResourcesConfig : public engine::Asset {
+class ResourcesConfig : public ConfigAsset {
 public:
     using TemplatePtr = std::shared_ptr<engine::Template>;
 
@@ -26,11 +26,10 @@ public:
     SerializableDictionary<ResourceType, SerializableDictionary<ResourceGradeType, TemplatePtr>> ResourcesPrefabsMap;
 
     void Fields(engine::Archive& a) override;
-    void Validate(std::vector<std::string>& problems) const override;
 
     // Rebuilds ResourcesPrefabsMap from the templates, in list order; a template of type
-    // Unknown is skipped. A second template of one type and grade is refused at load
-    // (Validate); should one get here, it is logged and the build stops there.
+    // Unknown is skipped. A second template of one type and grade is left out at load;
+    // should one get here, it is logged and the build stops there.
     void Initialize();
 
     const std::vector<TemplatePtr>& ResourcesPrefabs() const { return resourcesPrefabs; }
@@ -38,6 +37,9 @@ public:
 
     // The type and grade that a template's Resource component bears.
     static bool ReadTemplateKind(const engine::Template& prefab, ResourceType& type, ResourceGradeType& grade);
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override;
 
 private:
     std::vector<TemplatePtr> resourcesPrefabs;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "engine/routines/Curve.h"
 #include "game/configs/ConfigChecks.h"
 
 namespace Kestrova {
 
-class ResourcesInteractionConfig : public engine::Asset {
+class ResourcesInteractionConfig : public ConfigAsset {
 public:
     float ResourceJumpTime = 0.0f;     // seconds per flight
     float InteractionsCooldown = 0.0f; // seconds; the gaps between items derive from it
@@ -21,9 +21,11 @@ public:
         a("InteractionsCooldown", InteractionsCooldown);
         a("Curve", Curve);
     }
-    void Validate(std::vector<std::string>& problems) const override {
-        ConfigChecks::NotNegative(problems, "ResourceJumpTime", ResourceJumpTime);
-        ConfigChecks::NotNegative(problems, "InteractionsCooldown", InteractionsCooldown);
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::NotNegative(leftOut, "ResourceJumpTime", ResourceJumpTime);
+        ConfigChecks::NotNegative(leftOut, "InteractionsCooldown", InteractionsCooldown);
     }
 };
 

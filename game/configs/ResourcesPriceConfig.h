@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/abstract/ResourceType.h"
 #include "game/abstract/SalesResourcesType.h"
 #include "game/configs/ConfigChecks.h"
@@ -11,15 +11,18 @@
 
 namespace Kestrova {
 
-class ResourcesPriceConfig : public engine::Asset {
+class ResourcesPriceConfig : public ConfigAsset {
 public:
     SerializableDictionary<SalesResourcesType, SerializableDictionary<ResourceType, int>> PriceMap;
 
     void Fields(engine::Archive& a) override { a("PriceMap", PriceMap); }
-    void Validate(std::vector<std::string>& problems) const override {
-        for (const auto& [sales, prices] : PriceMap)
-            for (const auto& [type, price] : prices)
-                ConfigChecks::AtLeast(problems, "PriceMap[" + EnumToString(sales) + "][" + EnumToString(type) + "]", price, 0);
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::MapEntries(leftOut, "PriceMap", PriceMap);
+        for (auto& [sales, prices] : PriceMap)
+            ConfigChecks::MapEntries(leftOut, "PriceMap[" + EnumToString(sales) + "]", prices,
+                                     [](int price, ConfigChecks::Problems& why) { ConfigChecks::AtLeast(why, "", price, 0); });
     }
 };
 

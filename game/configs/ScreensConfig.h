@@ -4,19 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/configs/ConfigChecks.h"
 
 namespace Kestrova {
 
-class ScreensConfig : public engine::Asset {
+class ScreensConfig : public ConfigAsset {
 public:
     std::vector<std::shared_ptr<engine::Template>> ScreensPrefabs; // ScreenBase templates
 
-    void Fields(engine::Archive& a) override { a("ScreensPrefabs", ScreensPrefabs); }
-    void Validate(std::vector<std::string>& problems) const override {
-        for (std::size_t i = 0; i < ScreensPrefabs.size(); ++i)
-            ConfigChecks::Template(problems, "ScreensPrefabs[" + std::to_string(i) + "]", ScreensPrefabs[i]);
+    void Fields(engine::Archive& a) override { ReadEach(a, "ScreensPrefabs", ScreensPrefabs); }
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::ListEntries(leftOut, "ScreensPrefabs", ScreensPrefabs,
+                                  [](const auto& prefab, std::size_t, ConfigChecks::Problems& why) { ConfigChecks::TemplateEntry(why, prefab); });
     }
 };
 

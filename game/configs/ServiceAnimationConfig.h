@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/configs/ConfigChecks.h"
 
 namespace Kestrova {
 
-class ServiceAnimationConfig : public engine::Asset {
+class ServiceAnimationConfig : public ConfigAsset {
 public:
     float BoxScaleTime = 0.0f;
     float BoxOpenTime = 0.0f;
@@ -23,12 +23,14 @@ public:
         a("BoxCloseTime", BoxCloseTime);
         a("BoxAttachTime", BoxAttachTime);
     }
-    void Validate(std::vector<std::string>& problems) const override {
-        ConfigChecks::NotNegative(problems, "BoxScaleTime", BoxScaleTime);
-        ConfigChecks::NotNegative(problems, "BoxOpenTime", BoxOpenTime);
-        ConfigChecks::NotNegative(problems, "ProductAttachTime", ProductAttachTime);
-        ConfigChecks::NotNegative(problems, "BoxCloseTime", BoxCloseTime);
-        ConfigChecks::NotNegative(problems, "BoxAttachTime", BoxAttachTime);
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::NotNegative(leftOut, "BoxScaleTime", BoxScaleTime);
+        ConfigChecks::NotNegative(leftOut, "BoxOpenTime", BoxOpenTime);
+        ConfigChecks::NotNegative(leftOut, "ProductAttachTime", ProductAttachTime);
+        ConfigChecks::NotNegative(leftOut, "BoxCloseTime", BoxCloseTime);
+        ConfigChecks::NotNegative(leftOut, "BoxAttachTime", BoxAttachTime);
     }
 };
 

@@ -3,20 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/configs/ConfigChecks.h"
 
 namespace Kestrova {
 
-class ShopLevelConfig : public engine::Asset {
+class ShopLevelConfig : public ConfigAsset {
 public:
     std::vector<int> LevelScoreData;
 
     void Fields(engine::Archive& a) override { a("LevelScoreData", LevelScoreData); }
-    void Validate(std::vector<std::string>& problems) const override {
-        for (std::size_t i = 1; i < LevelScoreData.size(); ++i)
-            if (LevelScoreData[i] < LevelScoreData[i - 1])
-                ConfigChecks::Add(problems, "LevelScoreData[" + std::to_string(i) + "]", "thresholds must not fall");
+
+protected:
+    // A level whose threshold falls below the one before ends the list: the levels are in order.
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::ListPrefix(leftOut, "LevelScoreData", LevelScoreData, [this](int score, std::size_t i, ConfigChecks::Problems& why) {
+            if (i > 0 && score < LevelScoreData[i - 1]) why.push_back(": thresholds must not fall");
+        });
     }
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/abstract/EntityType.h"
 #include "game/abstract/UpgradeType.h"
 
@@ -32,7 +32,7 @@ struct UpgradeParamData {
     }
 };
 
-class UpgradeConfig : public engine::Asset {
+class UpgradeConfig : public ConfigAsset {
 public:
     std::string Id;
     Kestrova::EntityType EntityType = Kestrova::EntityType::Unknown;
@@ -40,6 +40,10 @@ public:
 
     void Fields(engine::Archive& a) override;
     void Validate(std::vector<std::string>& problems) const override;
+
+protected:
+    // A bad parameter entry is left out; the others stay upgradable.
+    void CheckEntries(std::vector<std::string>& leftOut) override;
 };
 
 } // namespace Kestrova

@@ -4,21 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/abstract/VfxType.h"
 #include "game/configs/ConfigChecks.h"
 #include "game/tools/containers/SerializableDictionary.h"
 
 namespace Kestrova {
 
-class VfxsConfig : public engine::Asset {
+class VfxsConfig : public ConfigAsset {
 public:
     SerializableDictionary<VfxType, std::shared_ptr<engine::Template>> VfxsPrefabs; // Vfx templates
 
     void Fields(engine::Archive& a) override { a("VfxsPrefabs", VfxsPrefabs); }
-    void Validate(std::vector<std::string>& problems) const override {
-        for (const auto& [type, prefab] : VfxsPrefabs)
-            ConfigChecks::Template(problems, "VfxsPrefabs[" + EnumToString(type) + "]", prefab, {"Vfx"});
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::MapEntries(leftOut, "VfxsPrefabs", VfxsPrefabs, [](const std::shared_ptr<engine::Template>& prefab, ConfigChecks::Problems& why) {
+            ConfigChecks::TemplateEntry(why, prefab, {"Vfx"});
+        });
     }
 };
 

@@ -3,21 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Assets.h"
+#include "game/configs/ConfigAsset.h"
 #include "game/abstract/ActionType.h"
 #include "game/configs/ConfigChecks.h"
 #include "game/tools/containers/SerializableDictionary.h"
 
 namespace Kestrova {
 
-class VibrationsConfig : public engine::Asset {
+class VibrationsConfig : public ConfigAsset {
 public:
     SerializableDictionary<ActionType, std::string> VibrationsMap;
 
     void Fields(engine::Archive& a) override { a("VibrationsMap", VibrationsMap); }
-    void Validate(std::vector<std::string>& problems) const override {
-        for (const auto& [action, preset] : VibrationsMap)
-            if (preset.empty()) ConfigChecks::Add(problems, "VibrationsMap[" + EnumToString(action) + "]", "no haptic preset is named");
+
+protected:
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        ConfigChecks::MapEntries(leftOut, "VibrationsMap", VibrationsMap, [](const std::string& preset, ConfigChecks::Problems& why) {
+            if (preset.empty()) why.push_back(": no haptic preset is named");
+        });
     }
 };
 

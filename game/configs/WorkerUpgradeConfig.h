@@ -21,14 +21,18 @@ public:
     void Fields(engine::Archive& a) override {
         UpgradeConfig::Fields(a);
         a("WorkerType", WorkerType);
-        a("Prefab", Prefab);
+        ReadOrLeaveOut(a, "Prefab", Prefab);
         a("PurchasesPriceData", PurchasesPriceData);
     }
-    void Validate(std::vector<std::string>& problems) const override {
-        UpgradeConfig::Validate(problems);
-        ConfigChecks::Template(problems, "Prefab", Prefab);
-        for (std::size_t i = 0; i < PurchasesPriceData.size(); ++i)
-            ConfigChecks::AtLeast(problems, "PurchasesPriceData[" + std::to_string(i) + "]", PurchasesPriceData[i], 0);
+
+protected:
+    // Without a worker template nobody can be hired; the upgrades still work. The prices are
+    // in hiring order, so a bad one ends the hires there.
+    void CheckEntries(std::vector<std::string>& leftOut) override {
+        UpgradeConfig::CheckEntries(leftOut);
+        ConfigChecks::OptionalTemplate(leftOut, "Prefab", Prefab);
+        ConfigChecks::ListPrefix(leftOut, "PurchasesPriceData", PurchasesPriceData,
+                                 [](int price, std::size_t, ConfigChecks::Problems& why) { ConfigChecks::AtLeast(why, "", price, 0); });
     }
 };
 

@@ -27,7 +27,9 @@ void LocalDB::InitData() {
 }
 
 bool LocalDB::TryLoadData() {
-    const SaveLoadResult result = SaveLoadSystem::LoadData(projectData);
+    JsonReadNotes notes;
+    const SaveLoadResult result = SaveLoadSystem::LoadData(projectData, &notes);
+    keepOriginalBeforeWrite_ = result == SaveLoadResult::Loaded && !notes.Empty();
     if (result == SaveLoadResult::Damaged) {
         loadedDamagedFile_ = true;
         SaveLoadSystem::SetAsideDamagedFile<ProjectData>();
@@ -50,6 +52,13 @@ void LocalDB::SaveImmediate() { SaveData(); }
 
 void LocalDB::SaveData() {
     if (!isInitialize_) return;
+    if (keepOriginalBeforeWrite_) {
+        if (!SaveLoadSystem::KeepCopyOfFile<ProjectData>()) {
+            engine::Log::Error("The save file was not written, so that the one loaded at start is not lost");
+            return;
+        }
+        keepOriginalBeforeWrite_ = false;
+    }
     SaveLoadSystem::TrySaveData(projectData);
 }
 

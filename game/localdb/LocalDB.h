@@ -5,7 +5,10 @@
 //
 // A save file that cannot be read is kept aside under a new name (so the next save cannot
 // overwrite it), an error is logged and the game starts on a default record; that is not
-// reported as a first launch, since the player has played before.
+// reported as a first launch, since the player has played before. A file that loads but had
+// members this game does not know, or lacked some (an older or newer game wrote it), is
+// copied aside ("<file>.original") before the first write replaces it; until that copy is
+// made nothing is written.
 #include "engine/core/Component.h"
 #include "game/localdb/ProjectData.h"
 
@@ -36,6 +39,7 @@ private:
     ProjectData projectData;
     bool isInitialize_ = false;
     bool loadedDamagedFile_ = false;
+    bool keepOriginalBeforeWrite_ = false;
 };
 
 } // namespace Kestrova

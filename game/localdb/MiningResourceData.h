@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/abstract/ResourceType.h"
+#include "game/tools/json/JsonPresence.h"
 
 namespace Kestrova {
 
@@ -12,8 +13,8 @@ struct MiningResourceData {
 
     template <class V>
     void Fields(V& v) {
-        v("resourceType", resourceType);
-        v("position", position);
+        v("resourceType", resourceType, JsonPresence::Required);
+        v("position", position, JsonPresence::Required);
     }
     bool operator==(const MiningResourceData&) const = default;
 };

@@ -1,10 +1,13 @@
 #pragma once
 // The saved root record: the player record, in the file "vorlaconfig.wsls" as hexadecimal
-// UTF-16. playerDB is empty when a file held no player record (LocalDB then puts a default
-// one in its place).
+// UTF-16. A file without a player record, or with one that holds values no play makes, is
+// damaged (FindDamage), not a fresh start.
 #include <memory>
+#include <string>
 
 #include "game/localdb/PlayerDB.h"
+#include "game/localdb/PlayerDBLimits.h"
+#include "game/tools/json/JsonPresence.h"
 #include "game/tools/saveload/SaveLoadDataAttribute.h"
 
 namespace Kestrova {
@@ -16,7 +19,14 @@ struct ProjectData {
 
     template <class V>
     void Fields(V& v) {
-        v("playerDB", playerDB);
+        v("playerDB", playerDB, JsonPresence::Required);
+    }
+
+    // Empty when the loaded record can be played on; else what is wrong with it.
+    std::string FindDamage() const {
+        if (!playerDB) return "the player record (\"playerDB\") is null";
+        std::string problem = FindValueOutOfRange(*playerDB);
+        return problem.empty() ? problem : "playerDB." + problem;
     }
 };
 

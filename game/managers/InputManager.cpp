@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Joystick.h"
 #include "game/core/Mediator.h"
 
@@ -57,14 +58,26 @@ engine::Vec2 InputManager::StickDirection() const {
     return stick ? stick->Direction() : engine::Vec2(0.f);
 }
 
-engine::Vec3 InputManager::GetInputDirection() const {
-    engine::Vec2 stick = StickDirection();
-    const float length = glm::length(stick);
-    stick = length > 0.00001f ? stick / length : engine::Vec2(0.f);
+// The camera's forward laid flat on the ground; a camera looking straight down takes its up
+// axis, which points up the screen.
+engine::Vec3 InputManager::GroundForward() const {
     const engine::Camera* camera = cameraMain.Get();
-    const engine::Vec3 forward = camera ? camera->GetTransform().Forward() : engine::math::kForward;
-    const engine::Vec3 right = camera ? camera->GetTransform().Right() : engine::math::kRight;
-    return {stick.x * right.x + stick.y * forward.x, 0.f, stick.x * right.z + stick.y * forward.z};
+    if (!camera) return engine::math::kForward;
+    const engine::Transform& eye = camera->GetTransform();
+    engine::Vec3 forward = engine::math::ProjectOnPlane(eye.Forward(), engine::math::kUp);
+    if (glm::length(forward) < kFlatAxisMinimum) forward = engine::math::ProjectOnPlane(eye.Up(), engine::math::kUp);
+    return engine::math::Normalized(forward);
+}
+
+engine::Vec3 InputManager::GetInputDirection() const {
+    const engine::Vec2 stick = StickDirection();
+    const float length = glm::length(stick);
+    if (length <= 0.00001f) return engine::Vec3(0.f);
+    const engine::Vec2 push = stick / length;
+    // Right is taken square to the flat forward so that a diagonal push stays diagonal.
+    const engine::Vec3 forward = GroundForward();
+    const engine::Vec3 right = glm::cross(engine::math::kUp, forward);
+    return push.x * right + push.y * forward;
 }
 
 float InputManager::GetInputMagnitude() const { return std::min(glm::length(GetInputDirection()) / 0.4f, 1.f); }

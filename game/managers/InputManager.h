@@ -36,8 +36,9 @@ public:
     void DeactivateInput();
     void ActivateInput();
 
-    // The joystick's direction on the ground plane under the camera (not normalised again:
-    // under a tilted camera a push forward is shorter than a push sideways).
+    // The joystick's direction on the ground plane as seen from the camera, of length 1 (zero
+    // without a push): a push at 45 degrees walks at 45 degrees across the ground, whatever
+    // the camera's tilt.
     engine::Vec3 GetInputDirection() const;
     // Length of the direction divided by 0.4, at most 1.
     float GetInputMagnitude() const;
@@ -45,7 +46,11 @@ public:
     void Fields(engine::Archive& a) override;
 
 private:
+    // Below this length the camera's flattened forward is too short to steer by.
+    static constexpr float kFlatAxisMinimum = 0.01f;
+
     engine::Vec2 StickDirection() const;
+    engine::Vec3 GroundForward() const;
 
     engine::Ref<engine::Joystick> joystick;
     float joystickSensitivity = 0.f;

@@ -8,6 +8,7 @@
 #include "game/helpers/AnimatorEventsListener.h"
 #include "game/helpers/CollisionResolver.h"
 #include "game/helpers/FollowCamera.h"
+#include "game/helpers/StackTopMarker.h"
 #include "game/helpers/Ground.h"
 #include "game/helpers/Plank.h"
 #include "game/managers/InputManager.h"
@@ -60,6 +61,7 @@ void RegisterCarryTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<AnimatorEventsListener>("AnimatorEventsListener");
     registry.RegisterComponent<CollisionResolver>("CollisionResolver");
     registry.RegisterComponent<FollowCamera>("FollowCamera");
+    registry.RegisterComponent<StackTopMarker>("StackTopMarker");
     registry.RegisterComponent<Ground>("Ground");
     registry.RegisterComponent<Plank>("Plank");
     FillStartupSteps(LevelSequence::Defaults());

@@ -27,18 +27,23 @@ void ResourcesZone::Setup(const std::string& zoneId) {
     RestoreContents();
 }
 
-// Rebuilds the items of the saved list without events and without a capacity test. A type
-// that has no template at this grade cannot be shown: it is logged by the manager, dropped
-// from the saved list (so the list keeps matching what the zone holds) and the rest is kept.
+// Rebuilds the items of the saved list without events. A type that has no template at this
+// grade cannot be shown: it is logged by the manager, dropped from the saved list (so the
+// list keeps matching what the zone holds) and the rest is kept. No more items than the
+// capacity are rebuilt; the entries beyond it are dropped from the list the same way, with a
+// warning (see also SetCapacity).
 void ResourcesZone::RestoreContents() {
     std::vector<ResourceType>* saved = SavedList();
     if (!saved || saved->empty()) return;
     Mediator* mediator = Mediator::Instance();
     ResourcesManager* resourcesManager = mediator ? mediator->Get<ResourcesManager>() : nullptr;
 
+    const std::size_t room = static_cast<std::size_t>(std::max(capacity, 0));
+    if (saved->size() > room) WarnDroppedBeyondCapacity(saved->size(), room);
     std::vector<ResourceType> kept;
-    kept.reserve(saved->size());
+    kept.reserve(std::min(saved->size(), room));
     for (const ResourceType type : *saved) {
+        if (kept.size() == room) break;
         Resource* item = resourcesManager ? resourcesManager->GetResource(type, resourceGradeType) : nullptr;
         if (!item) continue;
         kept.push_back(type);
@@ -49,6 +54,32 @@ void ResourcesZone::RestoreContents() {
         RaiseCount(type);
     }
     if (kept.size() != saved->size()) *saved = std::move(kept);
+    holdsOnlyRestoredItems = !containResources.empty();
+}
+
+void ResourcesZone::WarnDroppedBeyondCapacity(std::size_t saved, std::size_t room) const {
+    engine::Log::Warning("Zone {}: the save holds {} items, more than its capacity of {}; the {} beyond it are dropped", id, saved,
+                         room, saved - room);
+}
+
+// Owners set the capacity right after Setup: until the zone's contents first change, that
+// capacity still limits what was restored, and the newest restored items beyond it go back
+// to their pool.
+void ResourcesZone::DropRestoredBeyondCapacity() {
+    const std::size_t room = static_cast<std::size_t>(std::max(capacity, 0));
+    if (!holdsOnlyRestoredItems || containResources.size() <= room) return;
+    WarnDroppedBeyondCapacity(containResources.size(), room);
+    Mediator* mediator = Mediator::Instance();
+    ResourcesManager* resourcesManager = mediator ? mediator->Get<ResourcesManager>() : nullptr;
+    // The saved list is still the restored items in order: both lose the same tail.
+    while (containResources.size() > room) {
+        Resource& item = *containResources.back();
+        containResources.pop_back();
+        LowerCount(item.GetResourceType());
+        FreeSlotOf(item);
+        if (resourcesManager) resourcesManager->ReturnResource(item);
+    }
+    if (std::vector<ResourceType>* saved = SavedList(); saved && saved->size() > room) saved->resize(room);
 }
 
 void ResourcesZone::RecordInteractZoneViewDefaultScale() {
@@ -63,10 +94,12 @@ engine::GameObject* ResourcesZone::InteractZoneView() const {
 
 void ResourcesZone::SetCapacity(int newCapacity) {
     capacity = newCapacity;
+    DropRestoredBeyondCapacity();
     OnUpdateCapacity.Invoke();
 }
 
 void ResourcesZone::AddResource(Resource& resource) {
+    holdsOnlyRestoredItems = false;
     containResources.push_back(&resource);
     if (std::vector<ResourceType>* saved = SavedList()) saved->push_back(resource.GetResourceType());
     RaiseCount(resource.GetResourceType());
@@ -79,11 +112,13 @@ engine::Transform* ResourcesZone::GetResourceReceiveRootPoint() {
     return root ? root : &GetTransform();
 }
 
+// Every slot below lowestFreeSlot is taken, so filling a zone of n items costs O(n), not O(n²).
 engine::Vec3 ResourcesZone::GetResourceReceivePosition(Resource& resource) {
-    const auto freeSlot = std::find(slotsOccupyData.begin(), slotsOccupyData.end(), false);
+    const auto freeSlot = std::find(slotsOccupyData.begin() + static_cast<std::ptrdiff_t>(lowestFreeSlot), slotsOccupyData.end(), false);
     const int slot = static_cast<int>(freeSlot - slotsOccupyData.begin());
     if (freeSlot == slotsOccupyData.end()) slotsOccupyData.push_back(true);
     else *freeSlot = true;
+    lowestFreeSlot = static_cast<std::size_t>(slot) + 1;
     resourcesSlotsOccupyMap[&resource] = slot;
     return resourcesGridPattern ? resourcesGridPattern->GetPosition(slot) : engine::Vec3(0.f);
 }
@@ -109,14 +144,20 @@ Resource* ResourcesZone::GetFirstResource() {
 }
 
 void ResourcesZone::RemoveHeld(Resource& resource) {
-    const auto held = std::find(containResources.begin(), containResources.end(), &resource);
-    if (held != containResources.end()) containResources.erase(held);
+    holdsOnlyRestoredItems = false;
+    const auto held = std::find(containResources.rbegin(), containResources.rend(), &resource);
+    if (held != containResources.rend()) containResources.erase(std::next(held).base());
     LowerCount(resource.GetResourceType());
     RemoveCachedResource(resource.GetResourceType());
-    if (const auto slot = resourcesSlotsOccupyMap.find(&resource); slot != resourcesSlotsOccupyMap.end()) {
-        slotsOccupyData[static_cast<std::size_t>(slot->second)] = false;
-        resourcesSlotsOccupyMap.erase(slot);
-    }
+    FreeSlotOf(resource);
+}
+
+void ResourcesZone::FreeSlotOf(const Resource& resource) {
+    const auto slot = resourcesSlotsOccupyMap.find(&resource);
+    if (slot == resourcesSlotsOccupyMap.end()) return;
+    slotsOccupyData[static_cast<std::size_t>(slot->second)] = false;
+    lowestFreeSlot = std::min(lowestFreeSlot, static_cast<std::size_t>(slot->second));
+    resourcesSlotsOccupyMap.erase(slot);
 }
 
 void ResourcesZone::RaiseCount(ResourceType type) {

@@ -42,7 +42,10 @@ public:
     engine::Event<> OnUpdateCapacity;
 
     // Called once by the owner with its save key (owner object name, "_", zone object name).
+    // Rebuilds the saved contents, at most `capacity` items.
     virtual void Setup(const std::string& zoneId);
+    // Items held beyond the new capacity stay, except restored ones before anything has come
+    // or gone: a zone never restores more than it can hold (the rest is dropped, with a warning).
     void SetCapacity(int newCapacity) override;
 
     // --- receiving ---
@@ -123,9 +126,12 @@ public:
 protected:
     std::vector<ResourceType>* SavedList();
     void RemoveHeld(Resource& resource);
+    void FreeSlotOf(const Resource& resource);
     void RaiseCount(ResourceType type);
     void LowerCount(ResourceType type);
     void RestoreContents();
+    void DropRestoredBeyondCapacity();
+    void WarnDroppedBeyondCapacity(std::size_t saved, std::size_t room) const;
     void RecordInteractZoneViewDefaultScale();
 
     ResourceRaceType resourceRaceType = ResourceRaceType::Unknown;
@@ -140,6 +146,8 @@ protected:
     int capacity = kUnlimitedCapacity;
     std::vector<Resource*> containResources;
     std::vector<bool> slotsOccupyData;
+    std::size_t lowestFreeSlot = 0; // no slot below it is free
+    bool holdsOnlyRestoredItems = false; // nothing has come or gone since the restore
     std::unordered_map<const Resource*, int> resourcesSlotsOccupyMap;
     SerializableObservableDictionary<ResourceType, int> containResourcesAmountByTypes;
     std::string id;

@@ -31,9 +31,11 @@ bool AnalyticsActivator::IsFirstLaunch(engine::Preferences& preferences) {
 
 std::optional<std::string> AnalyticsActivator::ReadApiKey(const std::filesystem::path& dataFolder) {
     std::string key;
+    std::string source = kApiKeyVariable;
     if (const char* fromEnvironment = std::getenv(kApiKeyVariable); fromEnvironment && *fromEnvironment) {
         key = fromEnvironment;
     } else if (const auto text = engine::Files::ReadAll(dataFolder / kSettingsFileName)) {
+        source = kSettingsFileName;
         const auto settings = nlohmann::json::parse(*text, nullptr, false);
         if (settings.is_object() && settings.contains("analyticsApiKey") && settings["analyticsApiKey"].is_string())
             key = settings["analyticsApiKey"].get<std::string>();
@@ -42,7 +44,9 @@ std::optional<std::string> AnalyticsActivator::ReadApiKey(const std::filesystem:
     }
     if (key.empty()) return std::nullopt;
     if (!IsGuid(key)) {
-        engine::Log::Warning("The analytics API key is not in the 36-character GUID form; it is not used");
+        engine::Log::Warning("The analytics API key from {} is not a GUID (36 characters: 8, 4, 4, 4 and 12 hexadecimal digits "
+                             "joined by hyphens, such as 01234567-89ab-cdef-0123-456789abcdef); it is not used",
+                             source);
         return std::nullopt;
     }
     return key;

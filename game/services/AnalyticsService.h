@@ -4,6 +4,7 @@
 //
 //   first_launch<TAB>{"value":"first_launch", }
 //
+// A line cut short by a kill is left as it is; the next event starts on a new line.
 // The API key is kept only to tell whether one was given; it is never logged or written.
 #include <filesystem>
 #include <string>
@@ -36,6 +37,7 @@ public:
 private:
     bool activated_ = false;
     bool firstActivationIsUpdate_ = false;
+    bool lineOpen_ = false; // the events file ends in the middle of a line
     std::string apiKey_;
     std::filesystem::path eventsFile_;
 };

@@ -17,8 +17,9 @@ void FPSCounter::Awake() { fpsText = GetComponent<engine::Text>(); }
 
 void FPSCounter::Update() {
     const engine::Time& time = GetTime();
-    if (time.unscaledTime < nextRefreshTime_) return;
-    const int fps = time.unscaledDeltaTime > 0.0f ? static_cast<int>(1.0f / time.unscaledDeltaTime) : 0;
+    // The first frame has no duration to measure; a red "FPS: 0" at every start would be wrong.
+    if (time.unscaledTime < nextRefreshTime_ || time.unscaledDeltaTime <= 0.0f) return;
+    const int fps = static_cast<int>(1.0f / time.unscaledDeltaTime);
     text_ = "FPS: " + std::to_string(fps);
     color_ = ColorForFps(fps);
     nextRefreshTime_ = time.unscaledTime + hudRefreshRate;

@@ -2,7 +2,7 @@
 // A debug label with the frame rate, refreshed every hudRefreshRate seconds of unscaled
 // time and coloured by the first threshold, in order, that is not below the rate.
 // A UI text on the same object (taken at creation) shows it; without one the text and
-// colour are only kept here.
+// colour are only kept here. A frame of no duration (the first) is not measured.
 #include <string>
 #include <utility>
 #include <vector>

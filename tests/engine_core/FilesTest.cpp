@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -81,5 +83,67 @@ TEST(Preferences, PersistAndSurviveDamage) {
     EXPECT_FALSE(damaged.HasKey("IS_FIRST_LAUNCH"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "damaged"));
     EXPECT_TRUE(fs::exists(dir / "prefs.json.damaged"));
+    fs::remove_all(dir);
+}
+
+TEST(Preferences, EachDamagedFileIsKeptUnderANameOfItsOwn) {
+    const fs::path dir = TempDir("prefs-damaged");
+    const fs::path file = dir / "prefs.json";
+    LogCapture capture;
+    for (const char* damage : {"{not json", "[1,2]", "{\"values\":7}"}) {
+        ASSERT_TRUE(Files::WriteAtomic(file, damage));
+        Preferences damaged(file);
+        EXPECT_FALSE(damaged.HasKey("anything"));
+    }
+    EXPECT_EQ(Files::ReadAll(dir / "prefs.json.damaged"), "{not json");
+    EXPECT_EQ(Files::ReadAll(dir / "prefs.json.damaged-2"), "[1,2]");
+    EXPECT_EQ(Files::ReadAll(dir / "prefs.json.damaged-3"), "{\"values\":7}");
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "kept as"));
+    fs::remove_all(dir);
+}
+
+// A FIFO in the file's place is refused at once (reading it would wait for ever) and moved aside.
+TEST(Preferences, AFileThatIsNotRegularIsSetAsideUnread) {
+    const fs::path dir = TempDir("prefs-fifo");
+    const fs::path file = dir / "prefs.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    LogCapture capture;
+    Preferences prefs(file);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "not a regular file"));
+    EXPECT_EQ(fs::symlink_status(dir / "prefs.json.damaged").type(), fs::file_type::fifo);
+    prefs.SetInt("k", 1);
+    Preferences again(file);
+    EXPECT_EQ(again.GetInt("k"), 1);
+    fs::remove_all(dir);
+}
+
+TEST(Files, RegularFileReadStopsAtItsLimit) {
+    const fs::path dir = TempDir("bounded");
+    ASSERT_TRUE(Files::WriteAtomic(dir / "ten", "0123456789"));
+    std::string problem;
+    EXPECT_EQ(Files::ReadRegularFile(dir / "ten", 10, problem), "0123456789");
+    EXPECT_FALSE(Files::ReadRegularFile(dir / "ten", 9, problem));
+    EXPECT_EQ(problem, "it is larger than 9 bytes");
+    EXPECT_FALSE(Files::ReadRegularFile("/dev/zero", 1 << 20, problem));
+    EXPECT_EQ(problem, "it is not a regular file");
+    EXPECT_FALSE(Files::ReadRegularFile(dir / "missing", 10, problem));
+    EXPECT_NE(problem.find("cannot be opened"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+// Whatever an interrupted write left under a temporary name neither blocks the next write nor
+// stays once the leftovers are cleared; other files and folders are left alone.
+TEST(Files, LeftoversOfInterruptedWritesGoAndNeverBlock) {
+    const fs::path dir = TempDir("leftovers");
+    const fs::path file = dir / "save.txt";
+    fs::create_directories(dir / "save.txt.tmp");
+    ASSERT_TRUE(Files::WriteAtomic(dir / "save.txt.tmp-Xy12Zw", "half a fi"));
+    ASSERT_TRUE(Files::WriteAtomic(dir / "other.txt.tmp-Xy12Zw", "someone else's"));
+    ASSERT_TRUE(Files::WriteAtomic(file, "whole"));
+    Files::RemoveLeftoverTemporaries(file);
+    EXPECT_EQ(Files::ReadAll(file), "whole");
+    EXPECT_FALSE(fs::exists(dir / "save.txt.tmp-Xy12Zw"));
+    EXPECT_TRUE(fs::is_directory(dir / "save.txt.tmp"));
+    EXPECT_TRUE(fs::exists(dir / "other.txt.tmp-Xy12Zw"));
     fs::remove_all(dir);
 }

@@ -17,6 +17,15 @@ namespace {
 
 enum class Mood { Calm = 1, Busy = 2 };
 
+} // namespace
+
+template <>
+struct engine::EnumNames<Mood> {
+    static constexpr std::pair<Mood, const char*> table[] = {{Mood::Calm, "Calm"}, {Mood::Busy, "Busy"}};
+};
+
+namespace {
+
 struct Waypoint {
     Vec3 at{0.f};
     float wait = 0.f;

@@ -1,6 +1,10 @@
 // Joystick input and the small character helpers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
 #include "game/helpers/CollisionResolver.h"
@@ -67,20 +71,83 @@ TEST_F(InputFixture, LockFreezesTheDragUntilUnlocked) {
     EXPECT_EQ(stops, 1);
 }
 
-// The direction lies on the ground plane under the camera, not normalised again.
-TEST_F(InputFixture, DirectionFollowsTheCameraOnTheGround) {
-    engine::GameObject& eye = w.world.GetScene().CreateObject("Camera");
-    auto& camera = eye.AddComponent<engine::Camera>();
-    rig.input->SetCamera(&camera);
-    rig.Hold(engine::Key::W);
-    w.Frames(1);
-    eye.GetTransform().SetRotation(engine::math::FromEuler({90.f, 0.f, 0.f})); // straight down
-    EXPECT_LT(glm::length(rig.input->GetInputDirection()), 1e-5f);
-    eye.GetTransform().SetRotation(engine::math::FromEuler({45.f, 90.f, 0.f})); // tilted, facing +x
-    const engine::Vec3 forward = rig.input->GetInputDirection();
-    EXPECT_NEAR(forward.x, std::sqrt(0.5f), 1e-4f);
-    EXPECT_NEAR(forward.y, 0.f, 1e-6f);
-    EXPECT_NEAR(rig.input->GetInputMagnitude(), 1.f, 1e-6f);
+namespace {
+
+struct SteeringCase {
+    const char* camera;
+    engine::Vec3 cameraEuler;
+    std::vector<engine::Key> keys;
+    float pushDegrees; // on the stick, from right (0) toward forward (90)
+};
+
+// The camera's ground axes for a camera turned by `yawDegrees` about the vertical.
+engine::Vec3 GroundAxis(float yawDegrees, float pushDegrees) {
+    const float yaw = glm::radians(yawDegrees);
+    const float push = glm::radians(pushDegrees);
+    const engine::Vec3 right{std::cos(yaw), 0.f, -std::sin(yaw)};
+    const engine::Vec3 forward{std::sin(yaw), 0.f, std::cos(yaw)};
+    return std::cos(push) * right + std::sin(push) * forward;
+}
+
+struct SteeringFixture : InputFixture {
+    engine::Camera& AddCamera(const engine::Vec3& euler) {
+        engine::GameObject& eye = w.world.GetScene().CreateObject("Camera");
+        eye.GetTransform().SetRotation(engine::math::FromEuler(euler));
+        auto& camera = eye.AddComponent<engine::Camera>();
+        rig.input->SetCamera(&camera);
+        return camera;
+    }
+    void Hold(const std::vector<engine::Key>& keys) {
+        for (engine::Key key : keys) rig.Hold(key);
+    }
+};
+
+} // namespace
+
+// A push walks in the same direction across the ground as on the stick, of length 1, under
+// the yard's tilted camera, a turned one, and one looking straight down.
+TEST_F(SteeringFixture, DirectionKeepsThePushAngleOnTheGround) {
+    using K = engine::Key;
+    const std::vector<SteeringCase> cases{
+        {"tilted", {54.f, 0.f, 0.f}, {K::D}, 0.f},
+        {"tilted", {54.f, 0.f, 0.f}, {K::W, K::D}, 45.f},
+        {"tilted", {54.f, 0.f, 0.f}, {K::W}, 90.f},
+        {"tilted", {54.f, 0.f, 0.f}, {K::W, K::A}, 135.f},
+        {"tilted and turned", {30.f, 60.f, 0.f}, {K::W, K::D}, 45.f},
+        {"tilted and turned", {30.f, 60.f, 0.f}, {K::W, K::A}, 135.f},
+        {"straight down", {90.f, 0.f, 0.f}, {K::D}, 0.f},
+        {"straight down", {90.f, 0.f, 0.f}, {K::W, K::D}, 45.f},
+        {"straight down", {90.f, 0.f, 0.f}, {K::W}, 90.f},
+        {"straight down", {90.f, 0.f, 0.f}, {K::W, K::A}, 135.f},
+        {"straight down and turned", {90.f, 60.f, 0.f}, {K::W}, 90.f},
+    };
+    engine::Camera& camera = AddCamera({0.f, 0.f, 0.f});
+    for (const SteeringCase& c : cases) {
+        camera.GetTransform().SetRotation(engine::math::FromEuler(c.cameraEuler));
+        Hold(c.keys);
+        w.Frames(1);
+        const engine::Vec3 direction = rig.input->GetInputDirection();
+        const engine::Vec3 expected = GroundAxis(c.cameraEuler.y, c.pushDegrees);
+        SCOPED_TRACE(std::string(c.camera) + " camera, push at " + std::to_string(c.pushDegrees));
+        EXPECT_NEAR(direction.x, expected.x, 1e-4f);
+        EXPECT_NEAR(direction.y, 0.f, 1e-6f);
+        EXPECT_NEAR(direction.z, expected.z, 1e-4f);
+        EXPECT_NEAR(rig.input->GetInputMagnitude(), 1.f, 1e-5f);
+        for (engine::Key key : c.keys) rig.Release(key);
+        w.Frames(1);
+        EXPECT_EQ(rig.input->GetInputDirection(), engine::Vec3(0.f)) << "no push, no direction";
+    }
+}
+
+// Under the yard's camera a diagonal push walks the player along the diagonal.
+TEST_F(SteeringFixture, PlayerWalksTheDiagonalUnderATiltedCamera) {
+    AddCamera({54.f, 0.f, 0.f});
+    const engine::Vec3 start = rig.player->GetTransform().Position();
+    Hold({engine::Key::W, engine::Key::D});
+    w.Frames(40);
+    const engine::Vec3 walked = rig.player->GetTransform().Position() - start;
+    ASSERT_GT(walked.x, 1.f);
+    EXPECT_NEAR(walked.z / walked.x, 1.f, 0.02f);
 }
 
 // An object whose resolver saw only the scene's load keeps pushing the player out and stays.

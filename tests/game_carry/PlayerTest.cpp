@@ -1,6 +1,8 @@
 // The player: upgrade values, walking and turning, and how zones start and stop.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Transform.h"
 #include "game/abstract/IUpgradeZone.h"
 #include "game/mining/shop/ShopController.h"
@@ -199,6 +201,35 @@ TEST(PlayerMining, ActivatingPutsTheCarriedItemsIntoTheirZones) {
     for (const Kestrova::Resource* item : ores.Contents()) EXPECT_FALSE(item->IsInFlight());
     rig.player->DeactivateMining();
     EXPECT_FALSE(rig.player->IsMining());
+}
+
+// While mining, a step moves the body unless the move factor is not above 0, and every
+// step that moves it counts as moved, also along a centred stick: after a stop in front of
+// a block, a held drag starts again as soon as the factor lets the body move.
+TEST_F(PlayerFixture, MiningStopThenCentredDragStartsMovementAgain) {
+    float factor = 0.f;
+    player.SetMiningMoveFactor([&](const engine::Vec3&, const engine::Vec3&) { return factor; });
+    player.ActivateMining();
+    std::string events;
+    player.OnStartMovement.Subscribe([&] { events += "start "; });
+    player.OnStopMovement.Subscribe([&] { events += "stop "; });
+
+    Drag(true); // no key held: the stick stays centred
+    w.Frames(4);
+    EXPECT_EQ(events, "start stop ") << "a factor of 0 stops the body and raises only the stop";
+    EXPECT_FALSE(player.IsCurrentMove());
+
+    events.clear();
+    factor = 1.f;
+    w.Frames(1);
+    EXPECT_EQ(events, "start ");
+    EXPECT_TRUE(player.IsCurrentMove());
+
+    events.clear();
+    factor = 0.3f; // moves, but slow enough to stop: start and stop alternate step by step
+    w.Frames(4);
+    EXPECT_EQ(events, "stop start stop start ");
+    Drag(false);
 }
 
 // A scripted walk heads for the mean of the points reached so far.

@@ -161,3 +161,38 @@ TEST(ChildPointsGridPattern, IndexPastTheLastPointGivesTheLastPoint) {
     EXPECT_EQ(pattern.GetPosition(5), engine::Vec3(1.f, 0.f, 0.f));
     EXPECT_EQ(pattern.GetRootPoint(), &root.GetTransform());
 }
+
+// A zone never restores more than it can hold: the capacity of its scene data, or the one its
+// owner sets right after Setup. The newest entries beyond it are dropped from the saved list
+// (with a warning) and their items go back to the pool; a capacity set after play has changed
+// the contents keeps every item.
+TEST(ResourcesZone, RestoreStopsAtTheCapacityAndDropsTheRest) {
+    const std::vector<ResourceType> saved = {ResourceType::Copper, ResourceType::Silver, ResourceType::Copper, ResourceType::Silver,
+                                             ResourceType::Copper};
+    for (const bool capacityInSceneData : {true, false}) {
+        CarryTestWorld w;
+        w.playerDB->zonesResourcesData.Add("Yard_Pile", saved);
+        engine::LogCapture log;
+        engine::GameObject& object = w.world.GetScene().CreateObject("Pile");
+        auto& zone = object.AddComponent<ResourcesZone>();
+        nlohmann::json fields = {{"resourceRaceType", "Ore"}, {"resourceGradeType", "Ore"}, {"isSendingZone", true}, {"isReceivingZone", true}};
+        if (capacityInSceneData) fields["capacity"] = 3;
+        CarryTestWorld::ReadFields(zone, fields);
+        zone.Setup("Yard_Pile");
+        if (!capacityInSceneData) zone.SetCapacity(3);
+
+        EXPECT_EQ(zone.GetResourcesAmount(), 3) << capacityInSceneData;
+        EXPECT_EQ(*zone.SavedContents(), std::vector<ResourceType>(saved.begin(), saved.begin() + 3)) << capacityInSceneData;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Zone Yard_Pile: the save holds 5 items, more than its capacity of 3"));
+        ExpectConsistent(zone);
+        EXPECT_FALSE(zone.HasSpace());
+
+        zone.GetResource();
+        Give(w, zone, ResourceType::Silver);
+        zone.SetCapacity(1);
+        EXPECT_EQ(zone.GetResourcesAmount(), 3) << "after play, a lower capacity keeps the items";
+        Give(w, zone, ResourceType::Copper);
+        EXPECT_EQ(zone.SlotOf(*zone.Contents().back()), 3) << "the freed slots were taken first";
+        ExpectConsistent(zone);
+    }
+}

@@ -90,6 +90,8 @@ TEST(AnalyticsActivator, TheApiKeyIsASettingNeverLoggedNorWritten) {
     ::setenv(AnalyticsActivator::kApiKeyVariable, "not-a-key-123", 1);
     EXPECT_FALSE(AnalyticsActivator::ReadApiKey(s.t.Folder()).has_value());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "GUID"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "8, 4, 4, 4 and 12 hexadecimal digits")); // says what the form is
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, AnalyticsActivator::kApiKeyVariable));    // and where the key came from
     for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("not-a-key-123"), std::string::npos);
     ::setenv(AnalyticsActivator::kApiKeyVariable, kKey, 1);
     std::ofstream(s.t.Folder() / AnalyticsActivator::kSettingsFileName) << "{}";
@@ -101,4 +103,18 @@ TEST(AnalyticsService, EventsBeforeActivationAreDropped) {
     AnalyticsScene s;
     s.analytics->FirstLaunch();
     EXPECT_FALSE(engine::Files::Exists(s.t.Folder() / AnalyticsService::kEventsFileName));
+}
+
+TEST(AnalyticsService, AnEventAfterALineCutShortStartsOnANewLine) {
+    AnalyticsScene s;
+    const auto file = s.t.Folder() / AnalyticsService::kEventsFileName;
+    std::ofstream(file, std::ios::binary) << "first_launch\t{\"value\":\"first_launch\", }\nmine_unl"; // killed mid-line
+    s.Activate();
+    s.analytics->MineUnlocked(2);
+    s.analytics->MineUnlocked(3);
+    EXPECT_EQ(s.Events(),
+              "first_launch\t{\"value\":\"first_launch\", }\n"
+              "mine_unl\n"
+              "mine_unlocked\t{\"mine_id\":\"2\", }\n"
+              "mine_unlocked\t{\"mine_id\":\"3\", }\n");
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioTypes.h"
@@ -14,7 +16,14 @@
 #include "game/CoreGameTypes.h"
 #include "game/configs/AudioConfig.h"
 #include "game/configs/CameraFocusConfig.h"
+#include "game/configs/GrinderConfig.h"
+#include "game/configs/MinesConfig.h"
 #include "game/configs/ResourcesConfig.h"
+#include "game/configs/ResourcesPriceConfig.h"
+#include "game/configs/ShopLevelConfig.h"
+#include "game/configs/VfxsConfig.h"
+#include "game/configs/VibrationsConfig.h"
+#include "game/configs/WorkerUpgradeConfig.h"
 #include "TempDataFolder.h"
 
 using namespace Kestrova;
@@ -112,49 +121,172 @@ TEST(ConfigAssets, ResourcesConfigBuildsItsLookupByTypeAndGrade) {
     EXPECT_GE(config->ResourcesPrefabsMap.Count(), 10u); // the ten mined types, and whatever else the content adds
 }
 
-TEST(ConfigAssets, ValuesThatWouldBreakTheGameAreRefusedNamingAssetAndField) {
-    RegisterTypes();
-    TempDataFolder folder; // a content folder of its own
-    fs::create_directories(folder.Path() / "configs");
-    std::ofstream(folder.Path() / "configs/pop.json") << R"({"type":"AudioClip","fields":{"name":"pop","layers":[{"wave":"sine","frequency":440,"duration":0.05}]}})";
-    const auto entry = [](const char* action, const char* clips) {
-        return std::string(R"({"key":")") + action + R"(","value":{"audioClips":)" + clips + R"(,"volume":1,"minPitch":1,"maxPitch":1}})";
-    };
-    const std::string audio = R"({"type":"AudioConfig","fields":{"AudioSourceItemPrefab":"templates/Item.json","ClipsMap":{"values":[)";
-    fs::create_directories(folder.Path() / "templates");
-    std::ofstream(folder.Path() / "templates/Item.json") << R"({"type":"Template","object":{"name":"Item","components":[{"type":"AudioSourceItem"}]}})";
+namespace {
 
+// A content folder of its own with one synthesised clip, a sound player template and a
+// template without components.
+struct SmallContent {
+    TempDataFolder folder;
+
+    SmallContent() {
+        RegisterTypes();
+        for (const char* dir : {"configs", "templates"}) fs::create_directories(folder.Path() / dir);
+        Write("configs/pop.json", R"({"type":"AudioClip","fields":{"name":"pop","layers":[{"wave":"sine","frequency":440,"duration":0.05}]}})");
+        Write("templates/Item.json", R"({"type":"Template","object":{"name":"Item","components":[{"type":"AudioSourceItem"}]}})");
+        Write("templates/Bare.json", R"({"type":"Template","object":{"name":"Bare"}})");
+    }
+    void Write(const std::string& path, const std::string& text) const { std::ofstream(folder.Path() / path) << text; }
+
+    // Loads the text as an asset, with the log of the load.
+    std::shared_ptr<engine::Asset> Load(const std::string& name, const std::string& text, engine::LogCapture& log) const {
+        const std::string path = "configs/" + name + ".json";
+        Write(path, text);
+        engine::AssetDatabase assets(folder.Path());
+        log.Clear();
+        return assets.LoadAny(path);
+    }
+};
+
+bool AnErrorNames(const engine::LogCapture& log, const std::string& path, const std::string& field) {
+    for (const auto& e : log.Entries())
+        if (e.level == engine::LogLevel::Error && e.message.find(path) != std::string::npos && e.message.find(field) != std::string::npos) return true;
+    return false;
+}
+
+std::string AudioEntry(const char* action, const char* clips, const char* volume = "1") {
+    return std::string(R"({"key":")") + action + R"(","value":{"audioClips":)" + clips + R"(,"volume":)" + volume + R"(,"minPitch":1,"maxPitch":1}})";
+}
+std::string Audio(const std::string& entries) {
+    return R"({"type":"AudioConfig","fields":{"AudioSourceItemPrefab":"templates/Item.json","ClipsMap":{"values":[)" + entries + "]}}}";
+}
+const char* kClip = R"(["configs/pop.json"])";
+
+template <class Map>
+auto KeysOf(const Map& map) {
+    std::vector<std::remove_const_t<decltype(map.begin()->key)>> keys;
+    for (const auto& entry : map) keys.push_back(entry.key);
+    return keys;
+}
+
+} // namespace
+
+// One bad entry never takes the rest of its asset down: the asset loads without it (or,
+// for a single value, with a safe one), and the log names the asset and the field.
+TEST(ConfigAssets, ABadEntryIsLeftOutAndTheRestOfItsAssetIsUsed) {
+    SmallContent content;
+    using Actions = std::vector<ActionType>;
+    const struct {
+        const char* name;
+        std::string text;
+        const char* field;
+        std::function<void(engine::Asset&)> expect;
+    } cases[] = {
+        {"RepeatedKey",
+         Audio(AudioEntry("SendResource", kClip) + "," + AudioEntry("CollectResource", kClip) + "," + AudioEntry("SendResource", kClip) + "," +
+               AudioEntry("EntityPurchase", kClip)),
+         "the key SendResource appears twice",
+         [](engine::Asset& a) { EXPECT_EQ(KeysOf(dynamic_cast<AudioConfig&>(a).ClipsMap), (Actions{ActionType::SendResource, ActionType::CollectResource})); }},
+        {"NoClips", Audio(AudioEntry("SendResource", "[]") + "," + AudioEntry("CollectResource", kClip)), "ClipsMap[SendResource].audioClips",
+         [](engine::Asset& a) { EXPECT_EQ(KeysOf(dynamic_cast<AudioConfig&>(a).ClipsMap), (Actions{ActionType::CollectResource})); }},
+        {"LoudVolume", Audio(AudioEntry("SendResource", kClip, "2") + "," + AudioEntry("CollectResource", kClip)), "ClipsMap[SendResource].volume",
+         [](engine::Asset& a) { EXPECT_EQ(KeysOf(dynamic_cast<AudioConfig&>(a).ClipsMap), (Actions{ActionType::CollectResource})); }},
+        {"UnreadableEntry", Audio(AudioEntry("SendResource", kClip, "\"loud\"") + "," + AudioEntry("CollectResource", kClip)), "values[0].value",
+         [](engine::Asset& a) { EXPECT_EQ(KeysOf(dynamic_cast<AudioConfig&>(a).ClipsMap), (Actions{ActionType::CollectResource})); }},
+        {"MissingClipFile", Audio(AudioEntry("SendResource", R"(["configs/none.json"])") + "," + AudioEntry("CollectResource", kClip)), "configs/none.json",
+         [](engine::Asset& a) { EXPECT_EQ(KeysOf(dynamic_cast<AudioConfig&>(a).ClipsMap), (Actions{ActionType::CollectResource})); }},
+        {"RepeatedVibration",
+         R"({"type":"VibrationsConfig","fields":{"VibrationsMap":{"values":[{"key":"EntityPurchase","value":"Light"},{"key":"EntityPurchase","value":"Heavy"}]}}})",
+         "the key EntityPurchase appears twice",
+         [](engine::Asset& a) { EXPECT_EQ(dynamic_cast<VibrationsConfig&>(a).VibrationsMap.At(ActionType::EntityPurchase), "Light"); }},
+        {"BatchOf0",
+         R"({"type":"GrinderConfig","fields":{"RecyclingTime":1,"ResourcesRecyclingCoefficientMap":{"values":[{"key":"Copper","value":0},{"key":"Silver","value":4}]}}})",
+         "ResourcesRecyclingCoefficientMap[Copper]",
+         [](engine::Asset& a) {
+             const auto& grinder = dynamic_cast<GrinderConfig&>(a);
+             EXPECT_EQ(KeysOf(grinder.ResourcesRecyclingCoefficientMap), std::vector<ResourceType>{ResourceType::Silver});
+             EXPECT_EQ(grinder.RecyclingTime, 1.0f);
+         }},
+        {"InnerPrice", R"({"type":"ResourcesPriceConfig","fields":{"PriceMap":{"values":[{"key":"Ore","value":{"values":[{"key":"Copper","value":-2},{"key":"Gold","value":9}]}}]}}})",
+         "PriceMap[Ore][Copper]",
+         [](engine::Asset& a) {
+             const auto& prices = dynamic_cast<ResourcesPriceConfig&>(a).PriceMap.At(SalesResourcesType::Ore);
+             EXPECT_EQ(KeysOf(prices), std::vector<ResourceType>{ResourceType::Gold});
+         }},
+        {"EffectWithoutVfx", R"({"type":"VfxsConfig","fields":{"VfxsPrefabs":{"values":[{"key":"Mining","value":"templates/Item.json"}]}}})", "VfxsPrefabs[Mining]",
+         [](engine::Asset& a) { EXPECT_TRUE(dynamic_cast<VfxsConfig&>(a).VfxsPrefabs.Empty()); }},
+        {"NegativeFocusTime", R"({"type":"CameraFocusConfig","fields":{"FocusSpeed":24,"FocusTime":-1}})", "FocusTime",
+         [](engine::Asset& a) {
+             EXPECT_EQ(dynamic_cast<CameraFocusConfig&>(a).FocusTime, 0.0f);
+             EXPECT_EQ(dynamic_cast<CameraFocusConfig&>(a).FocusSpeed, 24.0f);
+         }},
+        {"FallingLevel", R"({"type":"ShopLevelConfig","fields":{"LevelScoreData":[0,10,5,20]}})", "LevelScoreData[2]",
+         [](engine::Asset& a) { EXPECT_EQ(dynamic_cast<ShopLevelConfig&>(a).LevelScoreData, (std::vector<int>{0, 10})); }},
+        {"SecondMineMissing",
+         R"({"type":"MinesConfig","fields":{"MinesData":[{"minePrefab":"templates/Bare.json","mineLevelsPrefabs":["templates/Bare.json","templates/Gone.json"]},)"
+         R"({"minePrefab":"templates/Gone.json","mineLevelsPrefabs":["templates/Bare.json"]}]}})",
+         "MinesData[1]",
+         [](engine::Asset& a) {
+             const auto& mines = dynamic_cast<MinesConfig&>(a).MinesData;
+             ASSERT_EQ(mines.size(), 1u);
+             EXPECT_EQ(mines[0].mineLevelsPrefabs.size(), 1u) << "the levels end before the missing one";
+         }},
+        {"CoinTemplateMissing", R"({"type":"ResourcesConfig","fields":{"MoneyPrefab":"templates/Gone.json","ResourcesPriceConfig":"configs/RepeatedKey.json",)"
+                                R"("ResourcesPrefabs":["templates/Bare.json"],"ResourcesByRaceTypes":{"values":[{"key":"Ore","value":["Copper"]}]}}})",
+         "MoneyPrefab",
+         [](engine::Asset& a) {
+             const auto& resources = dynamic_cast<ResourcesConfig&>(a);
+             EXPECT_EQ(resources.MoneyPrefab, nullptr);
+             EXPECT_TRUE(resources.ResourcesPrefabs().empty()) << "a template without a Resource component is left out";
+             EXPECT_EQ(resources.ResourcesByRaceTypes.At(ResourceRaceType::Ore), std::vector<ResourceType>{ResourceType::Copper});
+             EXPECT_TRUE(resources.ResourcesByRaceTypes.At(ResourceRaceType::Gem).empty()) << "a family without an entry has no types";
+         }},
+        {"UnknownUpgrade",
+         R"({"type":"WorkerUpgradeConfig","fields":{"Id":"Staff","UpgradeParamsData":[{"UpgradeType":"Unknown"},{"UpgradeType":"Speed","DefaultValue":1}],)"
+         R"("Prefab":"templates/Gone.json","PurchasesPriceData":[100,-5,300]}})",
+         "UpgradeParamsData[0].UpgradeType",
+         [](engine::Asset& a) {
+             const auto& staff = dynamic_cast<WorkerUpgradeConfig&>(a);
+             ASSERT_EQ(staff.UpgradeParamsData.size(), 1u);
+             EXPECT_EQ(staff.UpgradeParamsData[0].UpgradeType, UpgradeType::Speed);
+             EXPECT_EQ(staff.Prefab, nullptr);
+             EXPECT_EQ(staff.PurchasesPriceData, std::vector<int>{100}) << "hires end before the bad price";
+         }},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        const auto asset = content.Load(c.name, c.text, log);
+        ASSERT_NE(asset, nullptr) << c.name << " was refused as a whole";
+        EXPECT_TRUE(AnErrorNames(log, std::string("configs/") + c.name + ".json", c.field)) << c.name << ": no error names the asset and " << c.field;
+        c.expect(*asset);
+    }
+}
+
+// Only a value without which nothing in the asset can work refuses the whole asset.
+TEST(ConfigAssets, AValueWithoutWhichNothingWorksRefusesTheAsset) {
+    SmallContent content;
     const struct {
         const char* name;
         std::string text;
         const char* field;
     } cases[] = {
         {"FocusSpeed0", R"({"type":"CameraFocusConfig","fields":{"FocusSpeed":0,"FocusTime":1}})", "FocusSpeed"},
-        {"NoClips", audio + entry("SendResource", "[]") + "]}}}", "ClipsMap[SendResource].audioClips"},
-        {"DuplicateKey", audio + entry("SendResource", R"(["configs/pop.json"])") + "," + entry("SendResource", R"(["configs/pop.json"])") + "]}}}",
-         "the key SendResource appears twice"},
-        {"BatchOf0", R"({"type":"GrinderConfig","fields":{"RecyclingTime":1,"ResourcesRecyclingCoefficientMap":{"values":[{"key":"Copper","value":0}]}}})",
-         "ResourcesRecyclingCoefficientMap[Copper]"},
-        {"EffectWithoutVfx", R"({"type":"VfxsConfig","fields":{"VfxsPrefabs":{"values":[{"key":"Mining","value":"templates/Item.json"}]}}})",
-         "VfxsPrefabs[Mining]"},
         {"NoMines", R"({"type":"MinesConfig","fields":{"MinesData":[]}})", "MinesData"},
+        {"FirstMineMissing", R"({"type":"MinesConfig","fields":{"MinesData":[{"minePrefab":"templates/Gone.json","mineLevelsPrefabs":["templates/Bare.json"]}]}})",
+         "MinesData[0]"},
+        {"NoSoundPlayer", R"({"type":"AudioConfig","fields":{"AudioSourceItemPrefab":"templates/Bare.json"}})", "AudioSourceItemPrefab"},
+        {"NoUpgradeId", R"({"type":"UpgradeConfig","fields":{"Id":""}})", "Id"},
     };
     for (const auto& c : cases) {
-        const std::string path = std::string("configs/") + c.name + ".json";
-        std::ofstream(folder.Path() / path) << c.text;
-        engine::AssetDatabase assets(folder.Path());
         engine::LogCapture log;
-        EXPECT_EQ(assets.LoadAny(path), nullptr) << c.name;
-        bool named = false;
-        for (const auto& e : log.Entries())
-            named = named || (e.level == engine::LogLevel::Error && e.message.find(path) != std::string::npos && e.message.find(c.field) != std::string::npos);
-        EXPECT_TRUE(named) << c.name << ": no error names " << path << " and " << c.field;
+        EXPECT_EQ(content.Load(c.name, c.text, log), nullptr) << c.name;
+        EXPECT_TRUE(AnErrorNames(log, std::string("configs/") + c.name + ".json", c.field)) << c.name << ": no error names the asset and " << c.field;
     }
 
-    // The same audio entry with a clip loads.
-    std::ofstream(folder.Path() / "configs/Good.json") << audio + entry("SendResource", R"(["configs/pop.json"])") + "]}}}";
-    engine::AssetDatabase assets(folder.Path());
-    const auto good = assets.Load<AudioConfig>("configs/Good.json");
+    // A clean asset logs nothing.
+    engine::LogCapture log;
+    const auto good = std::dynamic_pointer_cast<AudioConfig>(content.Load("Good", Audio(AudioEntry("SendResource", kClip)), log));
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(good->ClipsMap.At(ActionType::SendResource).audioClips.size(), 1u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_TRUE(good->LeftOutEntries().empty());
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
+#include "game/abstract/ResourceType.h"
 #include "game/localdb/MiningResourceData.h"
 #include "game/tools/containers/ObservableObject.h"
 #include "game/tools/containers/SerializableDictionary.h"
@@ -75,6 +77,39 @@ TEST(SerializableDictionary, LoadingARepeatedKeyFailsAtTheSecondEntry) {
         EXPECT_EQ(error.Path(), "values[2]");
         EXPECT_NE(std::string(error.what()).find("the key 1 appears twice"), std::string::npos);
     }
+}
+
+// An authored map (a configuration's field) keeps the entries before a repeated key and
+// stops there; an entry that cannot be read is left out alone. Each is noted for the asset.
+TEST(SerializableDictionary, AnAuthoredMapKeepsWhatPrecedesARepeatAndSkipsUnreadableEntries) {
+    const auto read = [](const char* text) {
+        engine::Json json = engine::Json::parse(text);
+        SerializableDictionary<ResourceType, int> map;
+        std::vector<std::string> errors;
+        engine::Archive archive(engine::Archive::Mode::Load, json, nullptr, &errors);
+        archive("map", map);
+        EXPECT_TRUE(errors.empty()) << errors.front(); // the field itself is fine
+        return map;
+    };
+    const auto keys = [](const SerializableDictionary<ResourceType, int>& map) {
+        std::vector<ResourceType> order;
+        for (const auto& entry : map) order.push_back(entry.key);
+        return order;
+    };
+
+    const auto repeated = read(R"({"map":{"values":[{"key":"Silver","value":1},{"key":"Copper","value":2},{"key":"Silver","value":3},{"key":"Gold","value":4}]}})");
+    EXPECT_EQ(keys(repeated), (std::vector<ResourceType>{ResourceType::Silver, ResourceType::Copper}));
+    ASSERT_EQ(repeated.LoadProblems().size(), 1u);
+    EXPECT_NE(repeated.LoadProblems()[0].find("values[2]: the key Silver appears twice"), std::string::npos) << repeated.LoadProblems()[0];
+
+    const auto unreadable = read(R"({"map":{"values":[{"key":"Silver","value":"many"},{"key":"Tin"},{"key":"Copper","value":2},7]}})");
+    EXPECT_EQ(keys(unreadable), (std::vector<ResourceType>{ResourceType::Copper}));
+    ASSERT_EQ(unreadable.LoadProblems().size(), 3u);
+    EXPECT_NE(unreadable.LoadProblems()[0].find("values[0].value"), std::string::npos) << unreadable.LoadProblems()[0];
+    EXPECT_NE(unreadable.LoadProblems()[1].find("values[1].key"), std::string::npos) << unreadable.LoadProblems()[1];
+    EXPECT_NE(unreadable.LoadProblems()[2].find("values[3]"), std::string::npos) << unreadable.LoadProblems()[2];
+
+    EXPECT_TRUE(read(R"({"map":{"values":[{"key":"Silver","value":1}]}})").LoadProblems().empty());
 }
 
 TEST(SerializableDictionary, RecordValuesAndNestedMapsStoreAsObjects) {

@@ -88,12 +88,44 @@ TEST(LocalDB, SaveImmediateWritesWithoutTheBookingsAndNothingBeforeInit) {
     EXPECT_TRUE(s.hooks.empty());
 }
 
-TEST(LocalDB, FileWithoutAPlayerRecordGetsADefaultOneWithoutAFirstLaunch) {
+// One damaged digit in "playerDB" used to read as a fresh record, which the next pause then
+// wrote over the player's progress.
+TEST(LocalDB, FileWithoutAPlayerRecordIsKeptAsideAndGetsADefaultOneWithoutAFirstLaunch) {
     LocalDBScene s;
     std::ofstream(s.SaveFile()) << "7B007D00"; // {}
+    engine::LogCapture log;
     s.Start();
     EXPECT_EQ(s.Player(), PlayerDB());
     EXPECT_EQ(s.Events(), "");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"playerDB\" is missing"));
+    EXPECT_EQ(engine::Files::ReadAll(s.t.Folder() / "vorlaconfig.wsls.damaged"), "7B007D00");
+}
+
+// A file from another version of the game (or with a damaged member name) is played on, but
+// the first write keeps it as it was, once.
+TEST(LocalDB, FileWithUnknownMembersIsCopiedAsideBeforeTheFirstWrite) {
+    LocalDBScene s;
+    const std::string original = BinaryEncryptor().Encode(R"({"playerDB":{"tutorialIndex":3,"mkneyAmount":{"value":500}}})");
+    std::ofstream(s.SaveFile(), std::ios::binary) << original;
+    engine::LogCapture log;
+    s.Start();
+    EXPECT_EQ(s.Player().tutorialIndex, 3);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "playerDB.mkneyAmount"));
+    EXPECT_FALSE(engine::Files::Exists(s.t.Folder() / "vorlaconfig.wsls.original")); // nothing is copied until it would be lost
+
+    s.localDB->SaveImmediate();
+    EXPECT_EQ(engine::Files::ReadAll(s.t.Folder() / "vorlaconfig.wsls.original"), original);
+    EXPECT_NE(engine::Files::ReadAll(s.SaveFile()), original);
+    s.t.world.SetPaused(true);
+    EXPECT_FALSE(engine::Files::Exists(s.t.Folder() / "vorlaconfig.wsls.original-2"));
+}
+
+TEST(LocalDB, FileThatLoadsWholeIsNeverCopied) {
+    LocalDBScene s;
+    std::ofstream(s.SaveFile(), std::ios::binary) << BinaryEncryptor().Encode(ToJsonText(ProjectData{std::make_shared<PlayerDB>()}));
+    s.Start();
+    s.localDB->SaveImmediate();
+    EXPECT_FALSE(engine::Files::Exists(s.t.Folder() / "vorlaconfig.wsls.original"));
 }
 
 TEST(LocalDB, DamagedFileIsKeptAsideAndStartUpCompletesOnADefaultRecord) {
@@ -103,6 +135,8 @@ TEST(LocalDB, DamagedFileIsKeptAsideAndStartUpCompletesOnADefaultRecord) {
         {"empty", ""},
         {"not the record", "5B005D00"}, // []
         {"repeated key", BinaryEncryptor().Encode(R"({"playerDB":{"truckServicedAmountById":{"values":[{"key":"a","value":1},{"key":"a","value":2}]}}})")},
+        {"no player record", BinaryEncryptor().Encode(R"({"playerDb":{}})")},
+        {"negative money", BinaryEncryptor().Encode(R"({"playerDB":{"moneyAmount":{"value":-5}}})")},
     };
     for (const auto& [what, content] : cases) {
         LocalDBScene s;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <bit>
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/Files.h"
@@ -15,6 +20,27 @@
 using namespace Kestrova;
 
 namespace {
+
+// Lets the process write files of at most `bytes` bytes (a write beyond fails with EFBIG
+// instead of raising SIGXFSZ) while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 ProjectData DefaultRecord() {
     ProjectData data;
@@ -217,10 +243,63 @@ TEST(SaveFormat, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     PlayerDB expected;
     expected.tutorialIndex = 4;
     EXPECT_EQ(*data.playerDB, expected);
+}
 
-    WriteSaveFile(Hex("{}"));
-    ASSERT_TRUE(SaveLoadSystem::TryLoadData(data));
-    EXPECT_FALSE(data.playerDB); // a file without a player record
+// A damaged member name resets that part of the record: it loads, but says what it skipped
+// and what took its default, with the path to each.
+TEST(SaveFormat, UnknownAndMissingMembersAreNamedInAWarning) {
+    TempDataFolder folder;
+    std::string json = ToJsonText(FilledRecord());
+    const auto rename = [&](const std::string& from, const std::string& to) { json.replace(json.find(from), from.size(), to); };
+    rename("\"moneyAmount\"", "\"mkneyAmount\"");
+    rename("\"currentMineIndex\"", "\"currentMineIdx\"");
+    WriteSaveFile(Hex(json));
+    engine::LogCapture log;
+    ProjectData data;
+    JsonReadNotes notes;
+    ASSERT_EQ(SaveLoadSystem::LoadData(data, &notes), SaveLoadResult::Loaded);
+    EXPECT_EQ(data.playerDB->moneyAmount.Value(), 0);
+    EXPECT_EQ(data.playerDB->tutorialIndex, 7);
+    using Kind = JsonMemberNote::Kind;
+    EXPECT_EQ(notes.listed, (std::vector<JsonMemberNote>{{Kind::Unknown, "playerDB.mkneyAmount"},
+                                                         {Kind::Unknown, "playerDB.currentMineIdx"},
+                                                         {Kind::Missing, "playerDB.moneyAmount"},
+                                                         {Kind::Missing, "playerDB.currentMineIndex"}}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "does not know were skipped (playerDB.mkneyAmount, playerDB.currentMineIdx)"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "take their defaults (playerDB.moneyAmount, playerDB.currentMineIndex)"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+// Notes inside a long list are named by index, and past a hundred only counted.
+TEST(SaveFormat, NotesInListsNameTheEntryAndStopAtAHundred) {
+    std::string entries;
+    for (int i = 0; i < 150; ++i) entries += (i ? "," : "") + std::string(R"({"key":)") + std::to_string(i) + R"(,"value":{"resourceType":1,"position":{"x":0,"y":0,"z":0},"owner":"x"}})";
+    ProjectData data;
+    const StoredTextRead read = SaveLoadSystem::ReadStoredText(Hex(R"({"playerDB":{"minedResourcesData":{"values":[)" + entries + "]}}}"), data);
+    ASSERT_EQ(read.result, SaveLoadResult::Loaded) << read.problem;
+    ASSERT_EQ(read.notes.listed.size(), JsonReader::kMaxNotes);
+    EXPECT_EQ(read.notes.listed[3].path, "playerDB.minedResourcesData.values[3].value.owner");
+    EXPECT_EQ(read.notes.count, 150u + 17u); // and the 17 members of the player record it lacks
+}
+
+TEST(SaveFormat, WhiteSpaceAfterTheDigitsIsAccepted) {
+    const std::string hex = Hex(ToJsonText(FilledRecord()));
+    for (const char* tail : {"\n", "\r\n", " \t\n\n"}) {
+        ProjectData data;
+        EXPECT_EQ(SaveLoadSystem::ReadStoredText(hex + tail, data).result, SaveLoadResult::Loaded) << tail;
+        EXPECT_EQ(ToJsonText(data), ToJsonText(FilledRecord()));
+    }
+}
+
+// Linear in the number of entries: a million items in one pile read as quickly as the text is long.
+TEST(SaveFormat, AMillionItemsInOnePileLoad) {
+    ProjectData data = DefaultRecord();
+    data.playerDB->zonesResourcesData.Add("Zones_CopperOrePile", std::vector<ResourceType>(1000000, ResourceType::Copper));
+    const std::string file = Hex(ToJsonText(data));
+    ASSERT_LE(file.size(), SaveLoadSystem::kMaxFileBytes);
+    ProjectData loaded;
+    ASSERT_EQ(SaveLoadSystem::ReadStoredText(file, loaded).result, SaveLoadResult::Loaded);
+    EXPECT_EQ(loaded.playerDB->zonesResourcesData.At("Zones_CopperOrePile").size(), 1000000u);
 }
 
 TEST(SaveFormat, DamagedFilesAreReportedAndLeaveTheRecordAlone) {
@@ -244,6 +323,26 @@ TEST(SaveFormat, DamagedFilesAreReportedAndLeaveTheRecordAlone) {
         {"control character in a text", Hex("{\"playerDB\":{\"truckServicedAmountById\":{\"values\":[{\"key\":\"a\tb\",\"value\":1}]}}}")},
         {"nesting beyond any record", Hex(R"({"playerDB":{"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}}")},
         {"lone surrogate escape", Hex(R"({"playerDB":{"truckServicedAmountById":{"values":[{"key":"\ud83d","value":1}]}}})")},
+        {"no player record", Hex("{}")},
+        {"one damaged digit in the player record's name", Hex(R"({"plbyerDB":{"tutorialIndex":1}})")},
+        {"null player record", Hex(R"({"playerDB":null})")},
+        {"integer written as 1e400", Hex(R"({"playerDB":{"tutorialIndex":1e400}})")},
+        {"float beyond 32 bits", Hex(R"({"playerDB":{"blockHealthData":{"values":[{"key":1,"value":1e400}]}}})")},
+        {"float just beyond 32 bits", Hex(R"({"playerDB":{"blockHealthData":{"values":[{"key":1,"value":3.5e38}]}}})")},
+        {"integer beyond 32 bits in a map", Hex(R"({"playerDB":{"upgradesLevelsData":{"values":[{"key":"a","value":-2147483649}]}}})")},
+        {"integer with a fraction", Hex(R"({"playerDB":{"moneyAmount":{"value":2.5}}})")},
+        {"negative money", Hex(R"({"playerDB":{"moneyAmount":{"value":-1}}})")},
+        {"negative price", Hex(R"({"playerDB":{"purchaseData":{"values":[{"key":"Lamp","value":{"price":-40,"remainingPrice":-40}}]}}})")},
+        {"more left to pay than the price", Hex(R"({"playerDB":{"purchaseData":{"values":[{"key":"Lamp","value":{"price":40,"remainingPrice":41}}]}}})")},
+        {"negative count in a map", Hex(R"({"playerDB":{"purchasedWorkersAmountByType":{"values":[{"key":3,"value":-2}]}}})")},
+        {"negative mine index", Hex(R"({"playerDB":{"currentMineIndex":-1}})")},
+        {"purchase entry without its value", Hex(R"({"playerDB":{"purchaseData":{"values":[{"key":"Lamp"}]}}})")},
+        {"purchase entry without its key", Hex(R"({"playerDB":{"purchaseData":{"values":[{"value":{"price":40,"remainingPrice":40}}]}}})")},
+        {"purchase without what is left to pay", Hex(R"({"playerDB":{"purchaseData":{"values":[{"key":"Lamp","value":{"price":40}}]}}})")},
+        {"money without its value", Hex(R"({"playerDB":{"moneyAmount":{"valeu":5}}})")},
+        {"map without its entry list", Hex(R"({"playerDB":{"purchaseData":{"vaLues":[]}}})")},
+        {"position without a coordinate", Hex(R"({"playerDB":{"minedResourcesData":{"values":[{"key":1,"value":{"resourceType":10,"position":{"x":1,"y":2}}}]}}})")},
+        {"unknown resource type", Hex(R"({"playerDB":{"cacheOrderedResourcesTypes":[12,999]}})")},
     };
     for (const auto& c : cases) {
         TempDataFolder folder;
@@ -284,10 +383,60 @@ TEST(SaveFormat, FailedWriteIsLoggedAndKeepsTheOldFile) {
     TempDataFolder folder;
     ASSERT_TRUE(SaveLoadSystem::TrySaveData(DefaultRecord()));
     const std::string before = SaveFileText();
-    // A folder where the temporary file should go makes the write fail.
-    std::filesystem::create_directories(SaveLoadSystem::GetPath("vorlaconfig.wsls.tmp"));
     engine::LogCapture log;
-    EXPECT_FALSE(SaveLoadSystem::TrySaveData(FilledRecord()));
+    {
+        FileSizeLimit limit(100); // the disk is full after 100 bytes
+        EXPECT_FALSE(SaveLoadSystem::TrySaveData(FilledRecord()));
+    }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "was not written"));
     EXPECT_EQ(SaveFileText(), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "the temporary file is gone";
+}
+
+// What an interrupted write left behind: its temporary file goes at the next load, and a
+// folder of the temporary file's old fixed name no longer blocks a save.
+TEST(SaveFormat, LeftoversOfAnInterruptedWriteNeitherStayNorBlock) {
+    TempDataFolder folder;
+    ASSERT_TRUE(SaveLoadSystem::TrySaveData(FilledRecord()));
+    std::ofstream(SaveLoadSystem::GetPath("vorlaconfig.wsls.tmp-Ab12Cd")) << "7B00";
+    std::ofstream(SaveLoadSystem::GetPath("vorlaconfig.wsls.tmp")) << "7B00";
+    std::filesystem::create_directories(SaveLoadSystem::GetPath("vorlaconfig.wsls.tmp-folder"));
+    engine::LogCapture log;
+    ProjectData data;
+    ASSERT_EQ(SaveLoadSystem::LoadData(data), SaveLoadResult::Loaded);
+    EXPECT_FALSE(engine::Files::Exists(SaveLoadSystem::GetPath("vorlaconfig.wsls.tmp-Ab12Cd")));
+    EXPECT_FALSE(engine::Files::Exists(SaveLoadSystem::GetPath("vorlaconfig.wsls.tmp")));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "left over from an interrupted write"));
+
+    std::filesystem::create_directories(SaveLoadSystem::GetPath("vorlaconfig.wsls.tmp"));
+    EXPECT_TRUE(SaveLoadSystem::TrySaveData(DefaultRecord()));
+    EXPECT_EQ(SaveFileText(), Hex(ToJsonText(DefaultRecord())));
+}
+
+// Only a regular file of a size a record can have is read; nothing blocks or fills memory.
+TEST(SaveFormat, WhatIsNotASaveFileIsDamagedUnread) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"larger than any record", [](const auto& path) { std::ofstream(path) << std::string(SaveLoadSystem::kMaxFileBytes + 2, '0'); },
+         "larger than"},
+        {"a FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to an endless device", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }, "not a regular file"},
+        {"a folder", [](const auto& path) { std::filesystem::create_directories(path); }, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        TempDataFolder folder;
+        c.make(SaveLoadSystem::GetPath("vorlaconfig.wsls"));
+        engine::LogCapture log;
+        ProjectData data = FilledRecord();
+        EXPECT_EQ(SaveLoadSystem::LoadData(data), SaveLoadResult::Damaged) << c.what;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.problem)) << c.what;
+        EXPECT_EQ(*data.playerDB, *FilledRecord().playerDB) << c.what;
+        const auto kept = SaveLoadSystem::SetAsideDamagedFile<ProjectData>();
+        EXPECT_TRUE(kept) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(SaveLoadSystem::GetPath("vorlaconfig.wsls")))) << c.what;
+    }
 }

@@ -5,6 +5,8 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneFile.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/visual/VisualTypes.h"
 #include "game/Level.h"
 #include "game/core/ConfigsDB.h"
@@ -22,6 +24,7 @@ using namespace Kestrova;
 TEST(SystemsTemplate, BuildsTheServicesAndRunsTheCoreSteps) {
     engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     engine::RegisterVisualTypes(engine::TypeRegistry::Global());
+    engine::RegisterUiTypes(engine::TypeRegistry::Global());
     GameTestWorld t;
     t.world.GetScene().Destroy(t.mediator->GetGameObject()); // the template brings its own
     t.Frames(1);
@@ -42,6 +45,9 @@ TEST(SystemsTemplate, BuildsTheServicesAndRunsTheCoreSteps) {
     PoolingSystem* pooling = mediator->Get<PoolingSystem>();
     for (const char* pool : {"Audio", "Mining", "Grinder", "BlockDestroy", "Payment", "MiningHard", "StaffPurchase"}) EXPECT_TRUE(pooling->HasPool(pool)) << pool;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    const engine::GameObject* fps = t.world.GetScene().Find("Systems/DebugCanvas/FPSBack/FPSCounter");
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->GetComponent<engine::Text>()->text.rfind("FPS: ", 0), 0u) << "the frame-rate label is on screen";
 
     mediator->Get<FeedbackManager>()->Action(ActionType::EntityPurchase, -1.0f);
     mediator->Get<VfxsManager>()->ShowVfx(VfxType::StaffPurchase, {});

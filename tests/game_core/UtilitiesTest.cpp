@@ -91,6 +91,16 @@ TEST(FPSCounter, ColourByFrameRate) {
     EXPECT_EQ(label.color, engine::Vec4(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
 }
 
+TEST(FPSCounter, TheFirstFrameOfNoDurationShowsNoRate) {
+    engine::World world;
+    auto& label = world.GetScene().CreateObject("Fps").AddComponent<engine::Text>();
+    label.GetGameObject().AddComponent<FPSCounter>();
+    world.Tick(0.0f);
+    EXPECT_EQ(label.text, "") << "no \"FPS: 0\" before a frame has been timed";
+    world.Tick(0.015625f);
+    EXPECT_EQ(label.text, "FPS: 64");
+}
+
 TEST(RandomizerAnimatorBehaviour, PicksAVariantInRangeOnEachEntry) {
     Kestrova::RegisterCoreGameTypes(engine::TypeRegistry::Global());
     EXPECT_NE(engine::StateBehaviourRegistry::Global().Create("RandomizerAnimatorBehaviour"), nullptr);

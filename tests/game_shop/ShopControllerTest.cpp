@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -122,6 +123,27 @@ TEST(OrderSizes, TheControllerReadsTheConfigAndItsPeers) {
     EXPECT_EQ(yard.shop->GetOrderResourcesBaseAmount(SalesResourcesType::Ore), 10);
     EXPECT_EQ(yard.shop->GetOrderResourcesAmount(SalesResourcesType::Ore), 19);
     EXPECT_THROW(yard.shop->GetOrderResourcesAmount(SalesResourcesType::Gem), std::out_of_range);
+}
+
+// A score at the top of int stays there (it used to wrap round and save as negative).
+TEST(ShopScore, StopsAtTheEndsOfInt) {
+    ShopTestWorld yard;
+    struct Case {
+        int start;
+        int added;
+        int expected;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int>::max(), 1, std::numeric_limits<int>::max()},
+        {std::numeric_limits<int>::max() - 5, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        {std::numeric_limits<int>::min() + 1, -2, std::numeric_limits<int>::min()},
+        {100, -30, 70},
+    };
+    for (const auto& c : cases) {
+        yard.Record().scoreAmount.SetValue(c.start);
+        yard.shop->IncreaseScore(c.added);
+        EXPECT_EQ(yard.shop->GetCurrentScore(), c.expected) << c.start << " + " << c.added;
+    }
 }
 
 TEST(ShopScore, IncreaseStoresAndUpdateAnnounces) {

@@ -1,5 +1,7 @@
 #include "game/mining/shop/ShopController.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/audio/AudioSource.h"
@@ -162,8 +164,15 @@ OrderGrowthCounts ShopController::GrowthCounts() const {
 
 // --- score ---
 
+namespace {
+// The score stops at the ends of int instead of wrapping round to a negative one.
+int SaturatingSum(long long a, long long b) {
+    return static_cast<int>(std::clamp<long long>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
 void ShopController::IncreaseScore(int scoreAmount) {
-    if (playerDB) playerDB->scoreAmount.SetValue(playerDB->scoreAmount.Value() + scoreAmount);
+    if (playerDB) playerDB->scoreAmount.SetValue(SaturatingSum(playerDB->scoreAmount.Value(), scoreAmount));
 }
 
 int ShopController::GetCurrentScore() const { return playerDB ? playerDB->scoreAmount.Value() : 0; }
@@ -199,11 +208,16 @@ void ShopController::RegisterPurchaseZone(PurchaseZone& zone) { purchaseZones.em
 // A purchase whose last coins are still in the air is paid in full but has not granted its
 // score yet; a write now would bring it back bought and without the score. The write
 // books the score it is about to grant, and the booking is taken back afterwards.
+// What is booked is the score's actual rise, which saturation may make smaller.
 void ShopController::BookPendingPurchases() {
     if (pendingBookedScore != 0) return;
+    int pending = 0;
     for (const auto& zone : purchaseZones)
-        if (zone && zone->IsCompletionPending()) pendingBookedScore += zone->ScoreAmount();
-    if (pendingBookedScore != 0) IncreaseScore(pendingBookedScore);
+        if (zone && zone->IsCompletionPending()) pending = SaturatingSum(pending, zone->ScoreAmount());
+    if (pending == 0) return;
+    const int before = GetCurrentScore();
+    IncreaseScore(pending);
+    pendingBookedScore = SaturatingSum(GetCurrentScore(), -static_cast<long long>(before));
 }
 
 void ShopController::ClearPendingPurchases() {

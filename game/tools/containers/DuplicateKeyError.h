@@ -24,3 +24,12 @@ std::string KeyToText(const K& key) {
     else if constexpr (std::is_arithmetic_v<K>) return std::to_string(key);
     else return "(a key)";
 }
+
+// "name: what" from an engine field error "field 'name': what" (other texts unchanged), so
+// that messages built from both read alike.
+inline std::string FieldProblemText(const std::string& error) {
+    constexpr std::string_view prefix = "field '";
+    const std::size_t end = error.find("': ");
+    if (error.rfind(prefix, 0) != 0 || end == std::string::npos) return error;
+    return error.substr(prefix.size(), end - prefix.size()) + ": " + error.substr(end + 3);
+}

@@ -47,6 +47,6 @@ struct JsonCodec<ObservableObject<T>> {
             JsonFieldReader field{reader, name};
             field("value", object.value_);
             return field.found;
-        });
+        }).Require({"value"});
     }
 };

@@ -10,10 +10,13 @@
 #include <functional>
 #include <list>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "game/tools/containers/DuplicateKeyError.h"
+#include "game/tools/containers/ReadFieldAlone.h"
 #include "game/tools/containers/SerializableDictionaryValue.h"
 #include "game/tools/json/JsonCodec.h"
 
@@ -99,10 +102,16 @@ public:
     const_iterator begin() const { return values.begin(); }
     const_iterator end() const { return values.end(); }
 
+    // What the last read from a configuration file left out of this map, one line per
+    // entry ("values[3]: ..."); empty after a clean read. Not stored and not compared.
+    const std::vector<std::string>& LoadProblems() const { return loadProblems; }
+
     // Equal when both hold the same entries in the same order.
     bool operator==(const SerializableDictionary& other) const { return values == other.values; }
 
 private:
+    friend struct engine::FieldCodec<SerializableDictionary>;
+
     TValue& Append(const TKey& key, TValue value) {
         values.push_back(Entry{key, std::move(value)});
         const auto last = std::prev(values.end());
@@ -112,10 +121,11 @@ private:
 
     std::list<Entry> values;
     std::unordered_map<TKey, iterator, Hash> index;
+    std::vector<std::string> loadProblems;
 };
 
-// Writes the entry list; reading adds the entries in list order, and a key that appears
-// a second time is an error at that entry.
+// Writes the entry list; reading adds the entries in list order. A key that appears a second
+// time, and an entry without its key or value, are errors at that entry.
 template <class TKey, class TValue, class Hash>
 struct JsonCodec<SerializableDictionary<TKey, TValue, Hash>> {
     using Map = SerializableDictionary<TKey, TValue, Hash>;
@@ -140,14 +150,14 @@ struct JsonCodec<SerializableDictionary<TKey, TValue, Hash>> {
         Map loaded;
         ReadJsonObject(reader, [&](std::string_view name) {
             if (name != "values") return false;
-            ReadJsonStep("values", [&] {
+            ReadJsonStep(reader, "values", [&] {
                 if (reader.Peek() != JsonReader::Kind::Array) ThrowJsonKind("an array", reader);
                 reader.BeginArray();
                 std::size_t i = 0;
-                while (reader.NextElement()) ReadJsonIndexStep(i++, [&] { ReadEntry(reader, loaded); });
+                while (reader.NextElement()) ReadJsonIndexStep(reader, i++, [&] { ReadEntry(reader, loaded); });
             });
             return true;
-        });
+        }).Require({"values"});
         map = std::move(loaded);
     }
 
@@ -159,14 +169,17 @@ private:
             field("key", entry.key);
             field("value", entry.value);
             return field.found;
-        });
+        }).Require({"key", "value"}); // an entry without its value must not read as a default one
         if (map.ContainsKey(entry.key)) throw JsonReadError("the key " + KeyToText(entry.key) + " appears twice");
         map.Add(entry.key, std::move(entry.value));
     }
 };
 
 // In configuration files (the engine's field lists) the same entry-list form is authored by
-// hand; enumeration keys may be written by name. A repeated key refuses the field.
+// hand; enumeration keys may be written by name. One bad entry does not cost the others:
+// an entry that cannot be read is left out, and a key that appears a second time ends the
+// map there, keeping the entries before it. Each is noted in LoadProblems() for the holder
+// of the map to report (it knows the asset's name).
 template <class TKey, class TValue, class Hash>
 struct engine::FieldCodec<SerializableDictionary<TKey, TValue, Hash>> {
     using Map = SerializableDictionary<TKey, TValue, Hash>;
@@ -174,26 +187,28 @@ struct engine::FieldCodec<SerializableDictionary<TKey, TValue, Hash>> {
     static void Read(const Json& json, Map& map, Archive& archive) {
         if (!json.is_object()) throw FieldError("expected an object with \"values\"");
         Map loaded;
+        std::vector<std::string> problems;
         const auto list = json.find("values");
         if (list != json.end()) {
             if (!list->is_array()) throw FieldError("\"values\" must be an array of {\"key\", \"value\"} entries");
             for (std::size_t i = 0; i < list->size(); ++i) {
-                Json& item = const_cast<Json&>((*list)[i]);
                 const std::string where = std::string("values").append(JsonIndexStep(i));
-                if (!item.is_object() || !item.contains("key")) throw FieldError(where + ": expected an entry with \"key\" and \"value\"");
                 TKey key{};
                 TValue value{};
-                Archive keyArchive = archive.Nested(item["key"], where + ".key");
-                FieldCodec<TKey>::Read(item["key"], key, keyArchive);
-                if (item.contains("value")) {
-                    Archive valueArchive = archive.Nested(item["value"], where + ".value");
-                    FieldCodec<TValue>::Read(item["value"], value, valueArchive);
+                if (const std::string problem = ReadEntry(const_cast<Json&>((*list)[i]), where, key, value, archive); !problem.empty()) {
+                    problems.push_back(problem + "; the entry is left out");
+                    continue;
                 }
-                if (loaded.ContainsKey(key)) throw FieldError(where + ": the key " + KeyToText(key) + " appears twice");
+                if (loaded.ContainsKey(key)) {
+                    problems.push_back(where + ": the key " + KeyToText(key) + " appears twice; the map ends before it (" +
+                                       std::to_string(list->size() - i) + " entries left out)");
+                    break;
+                }
                 loaded.Add(key, std::move(value));
             }
         }
         map = std::move(loaded);
+        map.loadProblems = std::move(problems);
     }
 
     static void Write(Json& json, const Map& map, Archive& archive) {
@@ -210,5 +225,14 @@ struct engine::FieldCodec<SerializableDictionary<TKey, TValue, Hash>> {
             FieldCodec<TValue>::Write(item["value"], entry.value, valueArchive);
             list.push_back(std::move(item));
         }
+    }
+
+private:
+    // Reads one entry; returns what is wrong with it, naming the field, or "".
+    static std::string ReadEntry(Json& item, const std::string& where, TKey& key, TValue& value, const Archive& archive) {
+        if (!item.is_object() || !item.contains("key")) return where + ": expected an entry with \"key\" and \"value\"";
+        if (std::string problem = ReadFieldAlone(archive, item["key"], where + ".key", key); !problem.empty()) return problem;
+        if (!item.contains("value")) return {};
+        return ReadFieldAlone(archive, item["value"], where + ".value", value);
     }
 };

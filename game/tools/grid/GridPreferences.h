@@ -6,6 +6,8 @@
 #include "engine/core/Transform.h"
 
 struct GridPreferences {
+    static constexpr int kMaxRowSize = 1000;
+
     bool ignoreGlobalRotationOrientation = false; // true: offsets are not turned by the centre's rotation
     engine::Ref<engine::Transform> center;        // the grid's centre
     engine::Vec3 cellSize{1.0f};
@@ -21,8 +23,9 @@ struct GridPreferences {
         a("cellSize", cellSize);
         a("cellOffset", cellOffset);
         a("objectRotation", objectRotation);
-        a("xRowSize", xRowSize);
-        a("zRowSize", zRowSize);
+        // Slot positions divide by the row sizes; the cap keeps a layer's size within an int.
+        a("xRowSize", xRowSize, engine::InRange(1, kMaxRowSize));
+        a("zRowSize", zRowSize, engine::InRange(1, kMaxRowSize));
         a("isZAxisReverse", isZAxisReverse);
     }
 };

@@ -11,24 +11,30 @@
 //   };
 //
 // Writing follows that order. Reading takes the members it finds, keeps the default of
-// a member the text lacks and ignores members the record does not know; a value of the
-// wrong kind throws JsonReadError, whose message names the path to the value.
+// a member the text lacks and skips members the record does not know, noting both in the
+// reader (JsonReader::Notes) so that the caller can tell the player's file was not read
+// whole. A member marked JsonPresence::Required (v("price", price, JsonPresence::Required))
+// must be there. A value of the wrong kind or out of range, and a missing required member,
+// throw JsonReadError, whose message names the path to the value.
 // Other types join in by specialising JsonCodec<T> (see ObservableObject, SerializableDictionary).
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "game/tools/EnumNames.h"
+#include "game/tools/json/JsonPresence.h"
 #include "game/tools/json/JsonReader.h"
 #include "game/tools/json/JsonWriter.h"
 
@@ -37,11 +43,7 @@ public:
     explicit JsonReadError(const std::string& message) : std::runtime_error(message), message_(message) {}
 
     // Adds the enclosing member or index in front: "values[3].key: ...".
-    void Prepend(std::string_view step) {
-        const bool index = !step.empty() && step.front() == '[';
-        if (path_.empty()) path_ = std::string(step);
-        else path_ = std::string(step) + ((index || path_.front() == '[') ? "" : ".") + path_;
-    }
+    void Prepend(std::string_view step) { PrependJsonPath(path_, step); }
     const std::string& Path() const { return path_; }
     const std::string& Message() const { return message_; }
     const char* what() const noexcept override {
@@ -76,26 +78,30 @@ inline std::string JsonIndexStep(std::size_t index) {
     return step;
 }
 
-// Runs `read` and, on failure, puts `step` in front of the error's path.
-template <class F>
-void ReadJsonStep(std::string_view step, F&& read) {
+// Runs `read` and puts the step that `makeStep()` names in front of the path of an error,
+// and of the notes it made; the step's text is made only when there is something to name.
+template <class MakeStep, class F>
+void ReadJsonStepMadeBy(JsonReader& reader, MakeStep&& makeStep, F&& read) {
+    const std::size_t notesBefore = reader.Notes().size();
     try {
         read();
     } catch (JsonReadError& error) {
-        error.Prepend(step);
+        error.Prepend(makeStep());
         throw;
     }
+    if (reader.Notes().size() != notesBefore) reader.PrependToNotes(notesBefore, makeStep());
 }
 
-// The same for a list element; its step text is made only when there is an error to name.
+// A member's step: "price".
 template <class F>
-void ReadJsonIndexStep(std::size_t index, F&& read) {
-    try {
-        read();
-    } catch (JsonReadError& error) {
-        error.Prepend(JsonIndexStep(index));
-        throw;
-    }
+void ReadJsonStep(JsonReader& reader, std::string_view step, F&& read) {
+    ReadJsonStepMadeBy(reader, [step] { return step; }, std::forward<F>(read));
+}
+
+// A list element's step: "[3]".
+template <class F>
+void ReadJsonIndexStep(JsonReader& reader, std::size_t index, F&& read) {
+    ReadJsonStepMadeBy(reader, [index] { return JsonIndexStep(index); }, std::forward<F>(read));
 }
 
 [[noreturn]] inline void ThrowJsonKind(const char* expected, JsonReader& reader) {
@@ -106,11 +112,20 @@ void ReadJsonIndexStep(std::size_t index, F&& read) {
 class JsonMemberNames {
 public:
     void Add(const std::string& name) {
-        for (std::size_t i = 0; i < count_; ++i)
-            if (At(i) == name) throw JsonReadError("the member \"" + name + "\" appears twice in one object");
+        if (Contains(name)) throw JsonReadError("the member \"" + name + "\" appears twice in one object");
         if (count_ < inline_.size()) inline_[count_] = name;
         else more_.push_back(name);
         ++count_;
+    }
+    bool Contains(std::string_view name) const {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (At(i) == name) return true;
+        return false;
+    }
+    // Throws for the first of `names` that the object lacks.
+    void Require(std::initializer_list<std::string_view> names) const {
+        for (const std::string_view name : names)
+            if (!Contains(name)) throw JsonReadError("the member \"" + std::string(name) + "\" is missing");
     }
 
 private:
@@ -121,23 +136,27 @@ private:
 };
 
 // Reads an object member by member: `member(name)` reads the value of a member it knows
-// and returns true; the values of other members are skipped.
+// and returns true; the values of other members are skipped and noted as unknown.
+// Returns the names of the members the object held.
 template <class F>
-void ReadJsonObject(JsonReader& reader, F&& member) {
+JsonMemberNames ReadJsonObject(JsonReader& reader, F&& member) {
     if (reader.Peek() != JsonReader::Kind::Object) ThrowJsonKind("an object", reader);
     reader.BeginObject();
     JsonMemberNames seen;
     std::string name;
     while (reader.NextMember(name)) {
         seen.Add(name);
-        if (!member(name)) reader.SkipValue();
+        if (member(name)) continue;
+        reader.Note(JsonMemberNote::Kind::Unknown, name);
+        reader.SkipValue();
     }
+    return seen;
 }
 
 struct JsonFieldWriter {
     JsonWriter& writer;
     template <class T>
-    void operator()(std::string_view name, const T& value) {
+    void operator()(std::string_view name, const T& value, JsonPresence = JsonPresence::Optional) {
         writer.Key(name);
         WriteJson(writer, value);
     }
@@ -149,17 +168,31 @@ struct JsonFieldReader {
     std::string_view member;
     bool found = false;
     template <class T>
-    void operator()(std::string_view name, T& value) {
+    void operator()(std::string_view name, T& value, JsonPresence = JsonPresence::Optional) {
         if (found || name != member) return;
         found = true;
-        ReadJsonStep(name, [&] { ReadJson(reader, value); });
+        ReadJsonStep(reader, name, [&] { ReadJson(reader, value); });
+    }
+};
+
+// Offered the fields once the object is read: a required one the text lacked is an error,
+// an optional one is noted as missing.
+struct JsonAbsentFieldCheck {
+    JsonReader& reader;
+    const JsonMemberNames& seen;
+    template <class T>
+    void operator()(std::string_view name, T& /*value*/, JsonPresence presence = JsonPresence::Optional) {
+        if (seen.Contains(name)) return;
+        if (presence == JsonPresence::Required) throw JsonReadError("the member \"" + std::string(name) + "\" is missing");
+        reader.Note(JsonMemberNote::Kind::Missing, name);
     }
 };
 
 template <class T>
-concept JsonRecord = requires(T& record, JsonFieldWriter& writer, JsonFieldReader& reader) {
+concept JsonRecord = requires(T& record, JsonFieldWriter& writer, JsonFieldReader& reader, JsonAbsentFieldCheck& check) {
     record.Fields(writer);
     record.Fields(reader);
+    record.Fields(check);
 };
 
 template <JsonRecord T>
@@ -172,11 +205,13 @@ struct JsonCodec<T> {
     }
     // Members the text lacks keep their defaults.
     static void Read(JsonReader& reader, T& record) {
-        ReadJsonObject(reader, [&](std::string_view name) {
+        const JsonMemberNames seen = ReadJsonObject(reader, [&](std::string_view name) {
             JsonFieldReader field{reader, name};
             record.Fields(field);
             return field.found;
         });
+        JsonAbsentFieldCheck check{reader, seen};
+        record.Fields(check);
     }
 };
 
@@ -189,6 +224,12 @@ struct JsonCodec<bool> {
     }
 };
 
+// A number whose text is out of a binary type's range: a tiny fraction (1e-400) rather than
+// a huge one (1e400)? Only a negative exponent makes it small.
+inline bool JsonNumberIsTiny(std::string_view text) {
+    return text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos;
+}
+
 // Whole numbers of any width; a number with a fraction, or one that does not fit, is refused.
 inline std::int64_t ReadJsonInteger(JsonReader& reader, std::int64_t min, std::int64_t max) {
     if (reader.Peek() != JsonReader::Kind::Number) ThrowJsonKind("a whole number", reader);
@@ -199,8 +240,10 @@ inline std::int64_t ReadJsonInteger(JsonReader& reader, std::int64_t min, std::i
         if (error != std::errc{} || end != text.data() + text.size()) throw JsonReadError("the number " + std::string(text) + " is too large");
     } else {
         double d = 0.0;
-        std::from_chars(text.data(), text.data() + text.size(), d);
-        if (std::trunc(d) != d || std::abs(d) > 9.0e18) throw JsonReadError("expected a whole number, found " + std::string(text));
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), d);
+        const bool tooLarge = (error == std::errc::result_out_of_range && !JsonNumberIsTiny(text)) || std::abs(d) > 9.0e18;
+        if (tooLarge) throw JsonReadError("the number " + std::string(text) + " is too large");
+        if (error != std::errc{} || std::trunc(d) != d) throw JsonReadError("expected a whole number, found " + std::string(text));
         result = static_cast<std::int64_t>(d);
     }
     if (result < min || result > max) throw JsonReadError("the number " + std::to_string(result) + " is out of range");
@@ -232,11 +275,9 @@ struct JsonCodec<float> {
         if (kind != JsonReader::Kind::Number) ThrowJsonKind("a number", reader);
         const std::string_view text = reader.ReadNumber();
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc::result_out_of_range) { // beyond float range: keep the sign and the side
-            double d = 0.0;
-            std::from_chars(text.data(), text.data() + text.size(), d);
-            value = std::abs(d) > 1.0 ? std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(d))
-                                      : std::copysign(0.0f, text.front() == '-' ? -1.0f : 1.0f);
+        if (error == std::errc::result_out_of_range) { // too small keeps the sign; too large does not fit
+            if (!JsonNumberIsTiny(text)) throw JsonReadError("the number " + std::string(text) + " does not fit in 32 bits");
+            value = std::copysign(0.0f, text.front() == '-' ? -1.0f : 1.0f);
         }
     }
 };
@@ -250,7 +291,15 @@ struct JsonCodec<std::string> {
     }
 };
 
+template <NamedEnum E>
+bool IsNamedEnumValue(E value) {
+    for (const auto& entry : engine::EnumNames<E>::table)
+        if (entry.first == value) return true;
+    return false;
+}
+
 // Enumerations are stored as their numbers; hand-written files may also use the names.
+// A number that names no value of a named enumeration is refused.
 template <class T>
     requires std::is_enum_v<T>
 struct JsonCodec<T> {
@@ -267,6 +316,9 @@ struct JsonCodec<T> {
         Underlying number{};
         JsonCodec<Underlying>::Read(reader, number);
         value = static_cast<T>(number);
+        if constexpr (NamedEnum<T>) {
+            if (!IsNamedEnumValue(value)) throw JsonReadError(std::to_string(static_cast<long long>(number)) + " is not a known value");
+        }
     }
 };
 
@@ -284,7 +336,7 @@ struct JsonCodec<std::vector<T>> {
         std::size_t index = 0;
         while (reader.NextElement()) {
             T value{};
-            ReadJsonIndexStep(index++, [&] { ReadJson(reader, value); });
+            ReadJsonIndexStep(reader, index++, [&] { ReadJson(reader, value); });
             list.push_back(std::move(value));
         }
     }
@@ -309,7 +361,7 @@ struct JsonCodec<glm::vec3> {
             field("y", v.y);
             field("z", v.z);
             return field.found;
-        });
+        }).Require({"x", "y", "z"});
     }
 };
 
@@ -339,11 +391,13 @@ template <class T>
 struct JsonCodec<std::shared_ptr<T>> : JsonPointerCodec<std::shared_ptr<T>, T> {};
 
 // Reads `text`, which must hold exactly one value, into `value`; throws JsonReadError.
+// Returns the notes of unknown and missing record members.
 template <class T>
-void ReadJsonText(std::string_view text, T& value) {
+JsonReadNotes ReadJsonText(std::string_view text, T& value) {
     JsonReader reader(text);
     ReadJson(reader, value);
     reader.Finish();
+    return reader.TakeNotes();
 }
 
 // The whole text of one value.

@@ -220,3 +220,17 @@ void JsonReader::Finish() {
     SkipSpace();
     if (!AtEnd()) Fail("more text after the value");
 }
+
+void PrependJsonPath(std::string& path, std::string_view step) {
+    if (path.empty()) path = std::string(step);
+    else path = std::string(step) + (path.front() == '[' ? "" : ".") + path;
+}
+
+void JsonReader::Note(JsonMemberNote::Kind kind, std::string_view member) {
+    if (notes_.listed.size() < kMaxNotes) notes_.listed.push_back({kind, std::string(member)});
+    ++notes_.count;
+}
+
+void JsonReader::PrependToNotes(std::size_t first, std::string_view step) {
+    for (std::size_t i = first; i < notes_.listed.size(); ++i) PrependJsonPath(notes_.listed[i].path, step);
+}

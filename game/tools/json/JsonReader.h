@@ -17,9 +17,30 @@
 #include <string_view>
 #include <vector>
 
+// Puts the enclosing member or index in front of a path: "values[3].key".
+void PrependJsonPath(std::string& path, std::string_view step);
+
+// A member that a record reader met but does not know (skipped), or a member the record has
+// that the text lacks (left at its default), with the path to it.
+struct JsonMemberNote {
+    enum class Kind { Unknown, Missing };
+    Kind kind;
+    std::string path;
+    bool operator==(const JsonMemberNote&) const = default;
+};
+
+struct JsonReadNotes {
+    std::vector<JsonMemberNote> listed; // the first JsonReader::kMaxNotes
+    std::size_t count = 0;              // all of them
+    bool Empty() const { return count == 0; }
+};
+
 class JsonReader {
 public:
     static constexpr std::size_t kMaxDepth = 256;
+    // Notes beyond this many are only counted (a damaged name repeated in every entry of a
+    // long list must not cost a string per entry).
+    static constexpr std::size_t kMaxNotes = 100;
 
     enum class Kind { Null, Bool, Number, String, Array, Object };
 
@@ -46,6 +67,12 @@ public:
     // Only white space may follow the value.
     void Finish();
 
+    void Note(JsonMemberNote::Kind kind, std::string_view member);
+    const std::vector<JsonMemberNote>& Notes() const { return notes_.listed; }
+    JsonReadNotes TakeNotes() { return std::move(notes_); }
+    // Puts `step` in front of the path of every note from index `first` on.
+    void PrependToNotes(std::size_t first, std::string_view step);
+
 private:
     void SkipSpace();
     bool AtEnd() const { return pos_ >= text_.size(); }
@@ -60,4 +87,5 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
     std::vector<bool> atFirst_; // one per open object or array: nothing read in it yet
+    JsonReadNotes notes_;
 };

@@ -39,36 +39,76 @@ bool SaveLoadSystem::WriteText(const SaveLoadDataAttribute& attribute, const std
     return false;
 }
 
-// The decoded text of the file; whether it holds the record is seen when it is read.
-SaveLoadResult SaveLoadSystem::ReadText(const SaveLoadDataAttribute& attribute, std::string& text) {
+// The stored text of the file; whether it holds the record is seen when it is read.
+SaveLoadResult SaveLoadSystem::ReadFile(const SaveLoadDataAttribute& attribute, std::string& stored) {
     const fs::path path = GetPath(attribute.FileName);
-    if (!engine::Files::Exists(path)) return SaveLoadResult::NoFile;
-    const auto stored = engine::Files::ReadAll(path);
-    if (!stored) {
-        ReportDamaged(attribute, "the file cannot be read");
+    engine::Files::RemoveLeftoverTemporaries(path);
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return SaveLoadResult::NoFile;
+    std::string problem;
+    auto text = engine::Files::ReadRegularFile(path, kMaxFileBytes, problem);
+    if (!text) {
+        ReportDamaged(attribute, problem);
         return SaveLoadResult::Damaged;
     }
-    if (!GetEncryptor(attribute.EncryptionType)->Decode(*stored, text)) {
-        ReportDamaged(attribute, stored->size() % 2 != 0 ? "odd number of hexadecimal digits" : "a character that is not a hexadecimal digit");
-        return SaveLoadResult::Damaged;
-    }
+    stored = std::move(*text);
     return SaveLoadResult::Loaded;
+}
+
+// An editor may add a line break after the digits.
+std::string_view SaveLoadSystem::WithoutTrailingSpace(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+std::string SaveLoadSystem::DecodeProblem(std::string_view stored) {
+    return stored.size() % 2 != 0 ? "odd number of hexadecimal digits" : "a character that is not a hexadecimal digit";
 }
 
 void SaveLoadSystem::ReportDamaged(const SaveLoadDataAttribute& attribute, std::string_view reason) {
     engine::Log::Error("The save file {} is damaged and was not loaded: {}", GetPath(attribute.FileName).string(), reason);
 }
 
-std::optional<fs::path> SaveLoadSystem::SetAside(std::string_view fileName) {
-    const fs::path path = GetPath(fileName);
-    fs::path target = path.string() + ".damaged";
-    for (int n = 2; engine::Files::Exists(target); ++n) target = path.string() + ".damaged-" + std::to_string(n);
-    std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
-        engine::Log::Error("The damaged save file {} could not be kept aside: {}", path.string(), ec.message());
-        return std::nullopt;
+namespace {
+
+// "a, b and 3 more" of the notes of one kind.
+std::string NotedPaths(const JsonReadNotes& notes, JsonMemberNote::Kind kind, std::size_t& listedOfKind) {
+    constexpr std::size_t kNamed = 10;
+    std::string text;
+    listedOfKind = 0;
+    for (const JsonMemberNote& note : notes.listed) {
+        if (note.kind != kind) continue;
+        if (++listedOfKind > kNamed) continue;
+        if (!text.empty()) text += ", ";
+        text += note.path;
     }
-    engine::Log::Error("The damaged save file was kept as {}", target.string());
-    return target;
+    if (listedOfKind > kNamed) text += " and " + std::to_string(listedOfKind - kNamed) + " more";
+    return text;
+}
+
+} // namespace
+
+void SaveLoadSystem::ReportNotes(const SaveLoadDataAttribute& attribute, const JsonReadNotes& notes) {
+    std::size_t unknownCount = 0;
+    std::size_t missingCount = 0;
+    const std::string unknown = NotedPaths(notes, JsonMemberNote::Kind::Unknown, unknownCount);
+    const std::string missing = NotedPaths(notes, JsonMemberNote::Kind::Missing, missingCount);
+    std::string message = "The save file " + GetPath(attribute.FileName).string() + " was not read whole:";
+    if (unknownCount > 0) message += " members this game does not know were skipped (" + unknown + ");";
+    if (missingCount > 0) message += " members it lacks take their defaults (" + missing + ");";
+    if (notes.count > notes.listed.size()) message += " " + std::to_string(notes.count - notes.listed.size()) + " further members too;";
+    message.back() = '.';
+    engine::Log::Warning("{}", message);
+}
+
+std::optional<fs::path> SaveLoadSystem::SetAside(std::string_view fileName) {
+    const auto kept = engine::Files::MoveAside(GetPath(fileName), ".damaged");
+    if (kept) engine::Log::Error("The damaged save file was kept as {}", kept->string());
+    return kept;
+}
+
+std::optional<fs::path> SaveLoadSystem::KeepCopy(std::string_view fileName) {
+    const auto kept = engine::Files::CopyAside(GetPath(fileName), ".original");
+    if (kept) engine::Log::Warning("The save file as it was before this game first wrote it is kept as {}", kept->string());
+    return kept;
 }

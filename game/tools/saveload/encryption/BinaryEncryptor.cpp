@@ -79,7 +79,7 @@ std::string BinaryEncryptor::Encode(const std::string& input) {
     return out;
 }
 
-bool BinaryEncryptor::Decode(const std::string& input, std::string& output) {
+bool BinaryEncryptor::Decode(std::string_view input, std::string& output) {
     output.clear();
     if (input.size() % 2 != 0) return false; // the last byte would have one digit
     const auto* digits = reinterpret_cast<const unsigned char*>(input.data());

@@ -9,5 +9,5 @@
 class BinaryEncryptor final : public IEncryptor {
 public:
     std::string Encode(const std::string& input) override;
-    bool Decode(const std::string& input, std::string& output) override;
+    bool Decode(std::string_view input, std::string& output) override;
 };

@@ -5,8 +5,8 @@
 class NoneEncryptor final : public IEncryptor {
 public:
     std::string Encode(const std::string& input) override { return input; }
-    bool Decode(const std::string& input, std::string& output) override {
-        output = input;
+    bool Decode(std::string_view input, std::string& output) override {
+        output.assign(input);
         return true;
     }
 };

@@ -1,0 +1,31 @@
+#pragma once
+// What the mines controller asks of the mine entrances on the surface: entrance i belongs to
+// mine i, shows whether its mine is locked, open or completed, ticks off the levels done and
+// carries the points where the grinder's shop part stands beside it.
+#include <string>
+
+#include "engine/routines/Task.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Kestrova {
+
+class IMineEntrance {
+public:
+    virtual ~IMineEntrance() = default;
+    virtual void Setup(const std::string& mineName, int levelCount) = 0;
+    virtual void Lock() = 0;
+    // isUnlocked false shows the unlock zone.
+    virtual void UnLock(int mineLevelIndex, bool isUnlocked) = 0;
+    virtual void Complete() = 0;
+    virtual void UnlockImmediate() = 0;
+    // The animated check of a finished level.
+    virtual engine::Task<> UpdateMineLevel(int mineLevelIndex, bool immediate) = 0;
+    virtual engine::Task<> CompleteAnimation() = 0;
+    virtual engine::Transform* GrinderOreOutputGroupPoint() const = 0;
+    virtual engine::Transform* GrinderGemOutputGroupPoint() const = 0;
+};
+
+} // namespace Kestrova

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Writes the mine and level templates of content/templates/mines/ (run from the repository root).
+
+Five mines of four levels. Grids grow from 5 x 5 blocks (mine 1, level 1) to 9 x 9 (mine 5,
+level 4). Each mine mines its own ore and the previous mine's; the share of the mine's new,
+harder ore grows with the level, in the back rows. A few blocks per level hold a gem. Block
+ids run 0..n-1 within a level. Same seed, same levels: edit the numbers here, not the files.
+"""
+import json
+import random
+from pathlib import Path
+
+MINES = Path("content/templates/mines")
+BLOCKS = "templates/mines/blocks"
+# (ore, gem) of each mine; a mine also mines the previous mine's pair.
+PAIRS = [("Copper", "Ruby"), ("Silver", "Amethyst"), ("Gold", "Topaz"), ("Adamantite", "Emerald"), ("Mithril", "Sapphire")]
+LEVELS_PER_MINE = 4
+SPACING = 1.05          # the blocks stand almost touching: a rock face to dig into
+FRONT_ROW_Z = 2.0       # the player starts at z = -4, facing the face
+TARGET_SHARE = 0.8      # leaving by the lift completes a level once 80 % of its blocks are gone
+MINES_COLOURS = [(0.22, 0.19, 0.17), (0.2, 0.2, 0.23), (0.24, 0.2, 0.14), (0.16, 0.2, 0.18), (0.16, 0.18, 0.24)]  # floors darker than the rock
+
+
+def grid_size(mine, level):
+    index = mine * LEVELS_PER_MINE + level
+    return 5 + round(4 * index / (len(PAIRS) * LEVELS_PER_MINE - 1))
+
+
+def new_ore_rows(mine, level, size):
+    """Rows, counted from the back, that hold the mine's own ore (mine 1 has only its own)."""
+    if mine == 0:
+        return size
+    return max(1, round(size * (0.3 + 0.2 * level)))
+
+
+def block_template(ore, gem):
+    return f"{BLOCKS}/{ore}{gem}Block.json" if gem else f"{BLOCKS}/{ore}Block.json"
+
+
+def level_object(mine, level):
+    rng = random.Random(1000 * mine + level)
+    size = grid_size(mine, level)
+    name = f"Mine{mine + 1}_Level{level + 1}"
+    own_rows = new_ore_rows(mine, level, size)
+    gem_blocks = set(rng.sample(range(size * size), 2 + level // 2 + mine // 2))
+    refs, children = [], []
+    for row in range(size):          # row 0 is the front, nearest the player
+        for column in range(size):
+            block_id = row * size + column
+            from_back = size - 1 - row
+            ore, gem = PAIRS[mine] if from_back < own_rows else PAIRS[mine - 1]
+            x = (column - (size - 1) / 2) * SPACING
+            z = FRONT_ROW_Z + row * SPACING
+            block_name = f"Block{block_id}"
+            refs.append(f"{name}/Blocks/{block_name}#Block")
+            children.append({
+                "name": block_name,
+                "template": block_template(ore, gem if block_id in gem_blocks else None),
+                "position": [round(x, 3), 0.5, round(z, 3)],
+                "components": [{"type": "Block", "fields": {"id": block_id}}],
+            })
+    return {"type": "Template", "object": {
+        "name": name,
+        "components": [{"type": "MineGrid", "fields": {"blocks": refs}}],
+        "children": [{"name": "Blocks", "children": children}],
+    }}
+
+
+def box(name, position, size, colour, solid=True):
+    components = [{"type": "MeshRenderer", "fields": {"shape": "Box", "size": size, "color": [*colour, 1]}}]
+    if solid:
+        components.insert(0, {"type": "BoxCollider", "fields": {"size": size}})
+    return {"name": name, "position": position, "components": components}
+
+
+def mine_object(mine):
+    name = f"Mine{mine + 1}"
+    largest = grid_size(mine, LEVELS_PER_MINE - 1)
+    half_width = largest * SPACING / 2 + 5
+    depth_back = FRONT_ROW_Z + largest * SPACING + 3
+    depth_front = -8.0
+    length = depth_back - depth_front
+    centre_z = (depth_back + depth_front) / 2
+    colour = MINES_COLOURS[mine]
+    wall = tuple(c * 0.7 for c in colour)
+    types = [PAIRS[mine][0], PAIRS[mine][1]] if mine == 0 else [PAIRS[mine - 1][0], PAIRS[mine][0], PAIRS[mine - 1][1], PAIRS[mine][1]]
+    return {"type": "Template", "object": {
+        "name": name,
+        "active": False,
+        "components": [{"type": "Mine", "fields": {
+            "cameraConfiderCollider": f"{name}/CameraBounds#BoxCollider",
+            "targetDestructedProgress": TARGET_SHARE,
+            "playerPoint": f"{name}/PlayerPoint",
+            "minedResourcesTypes": types,
+        }}],
+        "children": [
+            {**box("Floor", [0, -0.5, round(centre_z, 3)], [round(2 * half_width, 3), 1, round(length, 3)], colour), },
+            box("WestWall", [round(-half_width, 3), 1.5, round(centre_z, 3)], [0.6, 3, round(length, 3)], wall),
+            box("EastWall", [round(half_width, 3), 1.5, round(centre_z, 3)], [0.6, 3, round(length, 3)], wall),
+            box("BackWall", [0, 1.5, round(depth_back, 3)], [round(2 * half_width, 3), 3, 0.6], wall),
+            box("FrontWall", [0, 0.4, round(depth_front, 3)], [round(2 * half_width, 3), 0.8, 0.6], wall),
+            {"name": "PlayerPoint", "position": [0, 0, -4]},
+            {"name": "Grinder", "position": [round(-half_width + 2.5, 3), 0, -5], "components": [{"type": "GrinderDummy"}]},
+            # Only a shape for the mine camera: switched off, so it takes no part in the physics.
+            {"name": "CameraBounds", "position": [0, 5, round(centre_z, 3)], "components": [{"type": "BoxCollider", "enabled": False, "fields": {
+                "isTrigger": True, "size": [round(2 * half_width, 3), 10, round(length, 3)]}}]},
+            {"name": "Lamp", "position": [0, 6, round(centre_z, 3)], "rotation": [70, 20, 0],
+             "components": [{"type": "Light", "fields": {"type": "Directional", "color": [1, 0.85, 0.65], "intensity": 0.55}}]},
+        ],
+    }}
+
+
+def write(path, data):
+    path.write_text(json.dumps(data, indent=2) + "\n")
+
+
+def main():
+    MINES.mkdir(parents=True, exist_ok=True)
+    config = {"type": "MinesConfig", "fields": {"MinesData": []}}
+    for mine in range(len(PAIRS)):
+        write(MINES / f"Mine{mine + 1}.json", mine_object(mine))
+        levels = []
+        for level in range(LEVELS_PER_MINE):
+            write(MINES / f"Mine{mine + 1}_Level{level + 1}.json", level_object(mine, level))
+            levels.append(f"templates/mines/Mine{mine + 1}_Level{level + 1}.json")
+        config["fields"]["MinesData"].append({"minePrefab": f"templates/mines/Mine{mine + 1}.json", "mineLevelsPrefabs": levels})
+    write(Path("content/configs/MinesConfig.json"), config)
+
+
+if __name__ == "__main__":
+    main()
