@@ -10,11 +10,14 @@
 #include "engine/core/World.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
+#include "game/localdb/ProjectData.h"
 #include "game/managers/PurchasesManager.h"
 #include "game/mining/shop/ShopController.h"
 #include "game/productions/MoneyResourcesZone.h"
+#include "game/productions/ResourcesZone.h"
 #include "game/productions/purchases/PurchasableProp.h"
 #include "game/productions/purchases/PurchaseZone.h"
+#include "game/tools/saveload/SaveLoadSystem.h"
 #include "tests/game_core/TempDataFolder.h"
 
 using namespace Kestrova;
@@ -136,4 +139,33 @@ TEST(ScriptedYardRun, CollectsCoinsBuysAZoneAndKeepsItAfterARestart) {
     PurchaseZone* next = again.Offer("Shop/Yard/Fountain").GetPurchaseZone();
     EXPECT_TRUE(next->IsActive());
     EXPECT_EQ(next->GetRemainingMoneyAmount(), again.Offer("Shop/Yard/Fountain").PurchasableData().purchasePrice);
+}
+
+// A save that claims a million items in one of the yard's piles: the pile rebuilds only what
+// it can hold and the record keeps just those, so the next start is quick again.
+TEST(ScriptedYardRun, APileSavedWithAMillionItemsRestoresOnlyItsCapacity) {
+    TempDataFolder data;
+    std::string key;
+    {
+        BundledYard yard(data.Path());
+        ASSERT_TRUE(yard.loaded);
+        ResourcesZone* pile = yard.Object("Yard/Zones/CopperOrePile").GetComponent<ResourcesZone>();
+        ASSERT_NE(pile, nullptr);
+        ASSERT_NE(pile->SavedContents(), nullptr);
+        yard.world->SetPaused(true);
+    }
+    ProjectData record;
+    ASSERT_TRUE(SaveLoadSystem::TryLoadData(record));
+    for (const auto& [zone, contents] : record.playerDB->zonesResourcesData)
+        if (zone.find("CopperOrePile") != std::string::npos) key = zone;
+    ASSERT_FALSE(key.empty());
+    const ResourceType type = record.playerDB->zonesResourcesData.At(key).front();
+    record.playerDB->zonesResourcesData[key] = std::vector<ResourceType>(1000000, type);
+    ASSERT_TRUE(SaveLoadSystem::TrySaveData(record));
+
+    BundledYard again(data.Path());
+    ASSERT_TRUE(again.loaded);
+    ResourcesZone* pile = again.Object("Yard/Zones/CopperOrePile").GetComponent<ResourcesZone>();
+    EXPECT_EQ(pile->GetResourcesAmount(), pile->GetCapacity());
+    EXPECT_EQ(static_cast<int>(pile->SavedContents()->size()), pile->GetCapacity());
 }
