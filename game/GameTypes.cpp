@@ -8,6 +8,7 @@
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
+#include "game/ui/ScreensTypes.h"
 
 namespace Kestrova {
 
@@ -20,6 +21,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMinesTypes(registry);
     RegisterGrinderTypes(registry);
     RegisterFabricatorsTypes(registry);
+    RegisterScreensTypes(registry);
 }
 
 } // namespace Kestrova

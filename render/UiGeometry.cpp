@@ -85,6 +85,33 @@ void Hand(std::vector<UiPiece>& out, Vec2 pixelSize) {
     out.push_back({Box({0.24f, 0.9f}, {0.82f, 1.f}), true});                        // cuff
 }
 
+void Gear(std::vector<UiPiece>& out, int segments) {
+    const Vec2 c(0.5f);
+    Band(out, Vec2(0.36f), Vec2(0.17f), false, segments);
+    constexpr int kTeeth = 8;
+    for (int k = 0; k < kTeeth; ++k) {
+        const float a = 2.f * kPi * static_cast<float>(k) / kTeeth;
+        out.push_back({{c + Angle(a - 0.2f) * 0.32f, c + Angle(a - 0.12f) * 0.49f, c + Angle(a + 0.12f) * 0.49f,
+                        c + Angle(a + 0.2f) * 0.32f}});
+    }
+}
+
+void Speaker(std::vector<UiPiece>& out) {
+    out.push_back({Box({0.1f, 0.37f}, {0.3f, 0.63f})});
+    out.push_back({{{0.3f, 0.37f}, {0.54f, 0.14f}, {0.54f, 0.86f}, {0.3f, 0.63f}}});
+}
+
+void Phone(std::vector<UiPiece>& out, Vec2 pixelSize) {
+    const float side = std::min(pixelSize.x, pixelSize.y);
+    out.push_back({RoundedBox({0.32f, 0.08f}, {0.68f, 0.92f}, Vec2(0.06f * side) / pixelSize)});
+}
+
+// A stroke from corner to corner across the icon, in the accent colour.
+void StrikeThrough(std::vector<UiPiece>& out, Vec2 pixelSize) {
+    const float side = std::min(pixelSize.x, pixelSize.y);
+    out.push_back({Bar({0.14f, 0.86f}, {0.86f, 0.14f}, 0.07f * side, pixelSize), true});
+}
+
 } // namespace
 
 float TwiceSignedArea(const UiPolygon& polygon) {
@@ -131,6 +158,26 @@ std::vector<UiPiece> ShapePieces(UiShape shape, Vec2 pixelSize, float roundness)
     case UiShape::Cross:
         out.push_back({Bar({0.12f, 0.12f}, {0.88f, 0.88f}, 0.09f * side, pixelSize)});
         out.push_back({Bar({0.88f, 0.12f}, {0.12f, 0.88f}, 0.09f * side, pixelSize)});
+        break;
+    case UiShape::Gear: Gear(out, segments); break;
+    case UiShape::Speaker:
+        Speaker(out);
+        out.push_back({Bar({0.68f, 0.38f}, {0.68f, 0.62f}, 0.045f * side, pixelSize), true}); // sound waves
+        out.push_back({Bar({0.84f, 0.26f}, {0.84f, 0.74f}, 0.045f * side, pixelSize), true});
+        break;
+    case UiShape::SpeakerOff:
+        Speaker(out);
+        StrikeThrough(out, pixelSize);
+        break;
+    case UiShape::Phone:
+        Phone(out, pixelSize);
+        out.push_back({Box({0.37f, 0.18f}, {0.63f, 0.76f}), true}); // the lit screen
+        out.push_back({Bar({0.18f, 0.32f}, {0.18f, 0.68f}, 0.04f * side, pixelSize)}); // the buzz on both sides
+        out.push_back({Bar({0.82f, 0.32f}, {0.82f, 0.68f}, 0.04f * side, pixelSize)});
+        break;
+    case UiShape::PhoneOff:
+        Phone(out, pixelSize);
+        StrikeThrough(out, pixelSize);
         break;
     }
     for (UiPiece& piece : out)

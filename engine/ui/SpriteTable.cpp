@@ -42,6 +42,11 @@ std::vector<UiSprite> SpriteTable::BuiltIn() {
         Make("star", UiShape::Star, {1.f, 0.85f, 0.2f, 1.f}),
         Make("check", UiShape::Check, {0.3f, 0.8f, 0.35f, 1.f}),
         Make("cross", UiShape::Cross, {0.9f, 0.25f, 0.2f, 1.f}),
+        Make("gear", UiShape::Gear, white),
+        Make("sound_on", UiShape::Speaker, white, white),
+        Make("sound_off", UiShape::SpeakerOff, {0.6f, 0.6f, 0.64f, 1.f}, {0.9f, 0.25f, 0.2f, 1.f}),
+        Make("vibration_on", UiShape::Phone, white, {0.3f, 0.8f, 0.35f, 1.f}),
+        Make("vibration_off", UiShape::PhoneOff, {0.6f, 0.6f, 0.64f, 1.f}, {0.9f, 0.25f, 0.2f, 1.f}),
     };
 }
 

@@ -12,7 +12,12 @@ namespace engine {
 
 // Shapes fill their rectangle; the pointing ones (Triangle, Arrow, Chevron, Hand's finger)
 // point to the right at rotation 0 (Hand points up).
-enum class UiShape { Rect, RoundedRect, Circle, Ring, Triangle, Arrow, Chevron, Hand, Coin, Diamond, Star, Check, Cross, Glyph };
+// Gear, Speaker, Phone and their Off forms are the usual settings icons (the Off forms are
+// struck through in the accent colour).
+enum class UiShape {
+    Rect, RoundedRect, Circle, Ring, Triangle, Arrow, Chevron, Hand, Coin, Diamond, Star, Check, Cross, Glyph,
+    Gear, Speaker, SpeakerOff, Phone, PhoneOff
+};
 
 template <>
 struct EnumNames<UiShape> {
@@ -21,7 +26,9 @@ struct EnumNames<UiShape> {
         {UiShape::Ring, "Ring"},         {UiShape::Triangle, "Triangle"},       {UiShape::Arrow, "Arrow"},
         {UiShape::Chevron, "Chevron"},   {UiShape::Hand, "Hand"},               {UiShape::Coin, "Coin"},
         {UiShape::Diamond, "Diamond"},   {UiShape::Star, "Star"},               {UiShape::Check, "Check"},
-        {UiShape::Cross, "Cross"},       {UiShape::Glyph, "Glyph"},
+        {UiShape::Cross, "Cross"},       {UiShape::Glyph, "Glyph"},             {UiShape::Gear, "Gear"},
+        {UiShape::Speaker, "Speaker"},   {UiShape::SpeakerOff, "SpeakerOff"},   {UiShape::Phone, "Phone"},
+        {UiShape::PhoneOff, "PhoneOff"},
     };
 };
 
