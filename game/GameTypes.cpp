@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/CoreGameTypes.h"
+#include "game/cameras/CamerasTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/mining/grinder/GrinderTypes.h"
 #include "game/mining/mines/MinesTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMinesTypes(registry);
     RegisterGrinderTypes(registry);
     RegisterFabricatorsTypes(registry);
+    RegisterCamerasTypes(registry);
 }
 
 } // namespace Kestrova
