@@ -72,9 +72,9 @@ public:
     Ref<Transform> follow;
     Ref<Transform> lookAt;
     float fieldOfView = 60.f;
-    // Degrees across the screen that a narrow (portrait) screen still shows: when the
-    // screen's aspect gives less at fieldOfView, the follow offset grows until it does.
-    // 0 keeps the offset as it is on every screen.
+    // A horizontal angle that narrow (portrait) screens still cover: when the screen's
+    // aspect gives less at fieldOfView, the follow offset grows until the width seen at the
+    // follow target is what this angle shows from the authored offset. 0: off.
     float minHorizontalFieldOfView = 0.f;
     BodyMode body = BodyMode::Transposer;
     TransposerSettings transposer;

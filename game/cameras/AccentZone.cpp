@@ -11,6 +11,10 @@
 
 namespace Kestrova {
 
+void AccentZone::Awake() {
+    if (!trigger) trigger = GetComponent<engine::BoxCollider>();
+}
+
 void AccentZone::SetSize(const engine::BoxCollider& shape) {
     if (engine::BoxCollider* box = trigger.Get()) {
         box->SetCenter(shape.Center());

@@ -21,6 +21,8 @@ public:
     void SetSize(const engine::BoxCollider& shape);
     float LastAccentTime() const { return lastAccentTime; }
 
+    // Without a trigger set, the box collider on the zone's own object.
+    void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     void Fields(engine::Archive& a) override;

@@ -191,8 +191,9 @@ TEST(VirtualCamera, NarrowScreensPullTheFollowBackToKeepTheWidthAcross) {
             EXPECT_NEAR(glm::length(offset), glm::length(Vec3(0.f, 10.f, -10.f)), 1e-4f);
             continue;
         }
-        // A point beside the target at half the minimum angle lands on the screen's edge.
-        const float side = glm::length(offset) * std::tan(glm::radians(c.minHorizontal) * 0.5f);
+        // The width across at the target is what the minimum angle would show from the
+        // authored offset: a point that far beside the target lands on the screen's edge.
+        const float side = glm::length(Vec3(0.f, 10.f, -10.f)) * std::tan(glm::radians(c.minHorizontal) * 0.5f);
         const Vec3 edge = rig.w.camera->WorldToScreenPoint(rig.target->Position() + Vec3(side, 0.f, 0.f));
         EXPECT_NEAR(edge.x, c.screen.x, 0.5f);
     }
