@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/CoreGameTypes.h"
+#include "game/cameras/CamerasTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/mining/grinder/GrinderTypes.h"
 #include "game/mining/mines/MinesTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterGrinderTypes(registry);
     RegisterFabricatorsTypes(registry);
     RegisterScreensTypes(registry);
+    RegisterCamerasTypes(registry);
 }
 
 } // namespace Kestrova

@@ -29,6 +29,15 @@ float PitchDegrees(const Vec3& forward) {
 
 } // namespace
 
+float VirtualCamera::FollowOffsetScale() const {
+    if (minHorizontalFieldOfView <= 0.f) return 1.f;
+    const Vec2 screen = CameraSystem::Of(GetWorld()).ScreenSize();
+    if (screen.x <= 0.f || screen.y <= 0.f) return 1.f;
+    const float across = std::tan(glm::radians(fieldOfView) * 0.5f) * (screen.x / screen.y);
+    const float wanted = std::tan(glm::radians(minHorizontalFieldOfView) * 0.5f);
+    return across > 0.f ? std::max(1.f, wanted / across) : 1.f;
+}
+
 bool VirtualCamera::IsLive() const {
     const CameraSystem* system = GetWorld().GetSystem<CameraSystem>();
     return system && system->TopVirtualCamera() == this;
@@ -59,7 +68,7 @@ Vec3 VirtualCamera::BodyPosition(const Vec3& current, bool damp, float dt) const
         binding = math::AngleAxis(HeadingDegrees(target->Forward()), math::kUp);
     else if (transposer.binding == FollowBinding::TargetLocal)
         binding = target->Rotation();
-    const Vec3 goal = target->Position() + binding * transposer.followOffset;
+    const Vec3 goal = target->Position() + binding * (transposer.followOffset * FollowOffsetScale());
     if (!damp) return goal;
     const Vec3 delta = goal - current;
     return current + Vec3(delta.x * DampFactor(transposer.damping.x, dt), delta.y * DampFactor(transposer.damping.y, dt),
@@ -115,6 +124,7 @@ void VirtualCamera::Fields(Archive& a) {
     a("follow", follow);
     a("lookAt", lookAt);
     a("fieldOfView", fieldOfView);
+    a("minHorizontalFieldOfView", minHorizontalFieldOfView);
     a("body", body);
     a("transposer", transposer);
     a("aim", aim);

@@ -72,6 +72,10 @@ public:
     Ref<Transform> follow;
     Ref<Transform> lookAt;
     float fieldOfView = 60.f;
+    // A horizontal angle that narrow (portrait) screens still cover: when the screen's
+    // aspect gives less at fieldOfView, the follow offset grows until the width seen at the
+    // follow target is what this angle shows from the authored offset. 0: off.
+    float minHorizontalFieldOfView = 0.f;
     BodyMode body = BodyMode::Transposer;
     TransposerSettings transposer;
     AimMode aim = AimMode::Composer;
@@ -79,6 +83,8 @@ public:
 
     void SetFollow(Transform* target) { follow = target; }
     void SetLookAt(Transform* target) { lookAt = target; }
+    // How much the follow offset is stretched for the current screen (1 on wide screens).
+    float FollowOffsetScale() const;
 
     // The state computed last (with shake); stays as it was while the camera is disabled.
     // An enabled camera jumps to its goal on its first update, then damps.

@@ -14,6 +14,7 @@
 #include "game/abstract/IMineable.h"
 #include "game/characters/Player.h"
 #include "game/characters/backpack/MiningBackpack.h"
+#include "game/cameras/CameraManager.h"
 #include "game/core/Mediator.h"
 #include "game/managers/Vfx.h"
 #include "game/managers/VfxsManager.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr float kSamePointDistance = 0.00001f;
 constexpr float kChipsPerHealthShare = 20.f;
 constexpr float kHardnessPerHardChip = 10.f;
+constexpr float kHardnessPerShakeFrequency = 50.f;
 // Float rounding of the angle of a block placed exactly on the edge of the cone.
 constexpr float kAngleTolerance = 0.001f;
 const engine::Vec3 kWorldBack{0.f, 0.f, -1.f};
@@ -38,7 +40,10 @@ void MiningBehaviour::Setup(Player& owner, engine::Animator* ownerAnimator, Mini
     player = &owner;
     animator = ownerAnimator;
     miningTool = tool;
-    if (Mediator* mediator = Mediator::Instance()) vfxsManager = mediator->Get<VfxsManager>();
+    if (Mediator* mediator = Mediator::Instance()) {
+        vfxsManager = mediator->Get<VfxsManager>();
+        cameraManager = mediator->Get<CameraManager>();
+    }
     if (ownerAnimator) miningLayer = ownerAnimator->GetLayerIndex("MiningLayer");
     if (tool) {
         tool->Setup();
@@ -114,12 +119,14 @@ void MiningBehaviour::StartMining() {
     isMining = true;
     SetPlayerBool(IsMining, true);
     if (MiningTool* tool = miningTool.Get()) tool->StartMining();
+    if (CameraManager* cameras = cameraManager.Get()) cameras->StartMiningCameraShake();
 }
 
 void MiningBehaviour::StopMining() {
     isMining = false;
     SetPlayerBool(IsMining, false);
     if (MiningTool* tool = miningTool.Get()) tool->StopMining();
+    if (CameraManager* cameras = cameraManager.Get()) cameras->StopMiningCameraShake();
 }
 
 void MiningBehaviour::SetPlayerBool(int hash, bool value) {
@@ -149,6 +156,7 @@ void MiningBehaviour::Hit() {
         hardness = std::max(hardness, fullHealth / miningPower);
     }
     if (!lastBlock) return;
+    if (CameraManager* cameras = cameraManager.Get()) cameras->SetMiningCameraShakeFrequency(hardness / kHardnessPerShakeFrequency);
     ShowHitEffects(*lastBlock, hardness);
 }
 

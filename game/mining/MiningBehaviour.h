@@ -18,6 +18,7 @@
 namespace Kestrova {
 
 class IMineable;
+class CameraManager;
 class MiningTool;
 class Player;
 class VfxsManager;
@@ -90,6 +91,7 @@ private:
     engine::RoutineHandle miningCheckingCoroutine;
     int miningLayer = -1;
     VfxsManager* vfxsManager = nullptr;
+    engine::Ref<CameraManager> cameraManager;
     bool isActive = false;
 };
 

@@ -7,7 +7,6 @@
 #include "game/characters/backpack/Backpack.h"
 #include "game/helpers/AnimatorEventsListener.h"
 #include "game/helpers/CollisionResolver.h"
-#include "game/helpers/FollowCamera.h"
 #include "game/helpers/StackTopMarker.h"
 #include "game/helpers/Ground.h"
 #include "game/helpers/Plank.h"
@@ -60,7 +59,6 @@ void RegisterCarryTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<Player>("Player");
     registry.RegisterComponent<AnimatorEventsListener>("AnimatorEventsListener");
     registry.RegisterComponent<CollisionResolver>("CollisionResolver");
-    registry.RegisterComponent<FollowCamera>("FollowCamera");
     registry.RegisterComponent<StackTopMarker>("StackTopMarker");
     registry.RegisterComponent<Ground>("Ground");
     registry.RegisterComponent<Plank>("Plank");

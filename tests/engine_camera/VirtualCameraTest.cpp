@@ -168,3 +168,33 @@ TEST(CameraProjection, ScreenPointsAndRaysRoundTrip) {
     // Top of the screen is up in the world.
     EXPECT_GT(view.ScreenPointToRay({400.f, 0.f}).direction.y, view.Forward().y);
 }
+
+// A narrow screen pulls the follow camera back along its offset until it shows the minimum
+// width across; a wide one, or no minimum, leaves the offset alone.
+TEST(VirtualCamera, NarrowScreensPullTheFollowBackToKeepTheWidthAcross) {
+    struct Case {
+        Vec2 screen;
+        float minHorizontal;
+        bool pulledBack;
+    };
+    const Case cases[] = {{{1280.f, 720.f}, 50.f, false}, {{720.f, 1280.f}, 50.f, true}, {{720.f, 1280.f}, 0.f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " min " << c.minHorizontal);
+        FollowRig rig;
+        CameraSystem::Of(rig.w.world).SetScreenSize(c.screen);
+        rig.vcam->fieldOfView = 40.f;
+        rig.vcam->minHorizontalFieldOfView = c.minHorizontal;
+        rig.w.Tick();
+        const Vec3 offset = rig.w.CameraPosition() - rig.target->Position();
+        EXPECT_NEAR(glm::dot(glm::normalize(offset), glm::normalize(Vec3(0.f, 10.f, -10.f))), 1.f, 1e-5f);
+        if (!c.pulledBack) {
+            EXPECT_NEAR(glm::length(offset), glm::length(Vec3(0.f, 10.f, -10.f)), 1e-4f);
+            continue;
+        }
+        // The width across at the target is what the minimum angle would show from the
+        // authored offset: a point that far beside the target lands on the screen's edge.
+        const float side = glm::length(Vec3(0.f, 10.f, -10.f)) * std::tan(glm::radians(c.minHorizontal) * 0.5f);
+        const Vec3 edge = rig.w.camera->WorldToScreenPoint(rig.target->Position() + Vec3(side, 0.f, 0.f));
+        EXPECT_NEAR(edge.x, c.screen.x, 0.5f);
+    }
+}
