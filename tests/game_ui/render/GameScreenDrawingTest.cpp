@@ -84,6 +84,7 @@ TEST_F(GameScreenDrawingTest, TheBlackoutHalfwayThroughItsFadeDimsThePictureByHa
     BundledGame game(data.Path());
     const glm::ivec2 size(1280, 720);
     engine::CameraSystem::Of(*game.world).SetScreenSize(glm::vec2(size));
+    game.Frames(120); // the follow camera settles behind the standing player
     const Rgb before = PixelAt(DrawFrame(*game.world, size), size.x / 2, size.y - 40);
     auto* screens = Kestrova::Mediator::Instance()->Get<Kestrova::ScreensManager>();
     Kestrova::BlackoutScreen* blackout = screens->OpenScreen<Kestrova::BlackoutScreen>();
