@@ -3,6 +3,7 @@
 #include "game/CoreGameTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/mining/grinder/GrinderTypes.h"
+#include "game/mining/lift/TransitionTypes.h"
 #include "game/mining/mines/MinesTypes.h"
 #include "game/mining/shop/SalesTypes.h"
 #include "game/mining/shop/ShopTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMinesTypes(registry);
     RegisterGrinderTypes(registry);
     RegisterFabricatorsTypes(registry);
+    RegisterTransitionTypes(registry);
 }
 
 } // namespace Kestrova
