@@ -74,11 +74,12 @@ engine::Task<> GameModeSwitcher::SwitchToMine() {
     isSwitching = true;
     OnSwitchToMineGameMode.Invoke();
     SetMusic(shopController ? shopController->MusicAudioSource() : nullptr, false);
-    const engine::Ref<Lift> lift = Registered<Lift>();
     LockInput(true);
     co_await BlackoutAppear();
 
     if (MinesController* mines = minesController.Get()) mines->EnterMine();
+    // A mine's lift registers itself when its mine is first shown, so it is fetched here.
+    const engine::Ref<Lift> lift = Registered<Lift>();
     RestartPlayerObject();
     if (Player* walker = player.Get()) walker->ActivateMining();
     if (peers.setMineCamera) peers.setMineCamera();
