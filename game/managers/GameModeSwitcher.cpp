@@ -47,27 +47,23 @@ void GameModeSwitcher::Setup(Player& playerToMove, MinesController& mines, ShopC
 }
 
 void GameModeSwitcher::TransitionToMine() {
-    if (!player || !minesController) {
-        engine::Log::Warning("GameModeSwitcher '{}': not set up; the way down does not start", GetGameObject().Name());
-        return;
-    }
-    if (isSwitching) {
-        engine::Log::Info("GameModeSwitcher: a switch is running; the way down is not started");
-        return;
-    }
-    SwitchToMine().Forget(*this);
+    if (CanStart("down")) SwitchToMine().Forget(*this);
 }
 
 void GameModeSwitcher::TransitionToShop() {
+    if (CanStart("up")) SwitchToShop().Forget(*this);
+}
+
+bool GameModeSwitcher::CanStart(const char* way) const {
     if (!player || !minesController) {
-        engine::Log::Warning("GameModeSwitcher '{}': not set up; the way up does not start", GetGameObject().Name());
-        return;
+        engine::Log::Warning("GameModeSwitcher '{}': not set up; the way {} does not start", GetGameObject().Name(), way);
+        return false;
     }
     if (isSwitching) {
-        engine::Log::Info("GameModeSwitcher: a switch is running; the way up is not started");
-        return;
+        engine::Log::Info("GameModeSwitcher: a switch is running; the way {} is not started", way);
+        return false;
     }
-    SwitchToShop().Forget(*this);
+    return true;
 }
 
 engine::Task<> GameModeSwitcher::SwitchToMine() {

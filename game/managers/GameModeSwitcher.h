@@ -54,6 +54,7 @@ public:
     bool IsSwitching() const { return isSwitching; }
 
 private:
+    bool CanStart(const char* way) const;
     engine::Task<> SwitchToMine();
     engine::Task<> SwitchToShop();
     engine::Task<> BlackoutAppear();
