@@ -17,8 +17,9 @@ PAIRS = [("Copper", "Ruby"), ("Silver", "Amethyst"), ("Gold", "Topaz"), ("Adaman
 LEVELS_PER_MINE = 4
 SPACING = 1.05          # the blocks stand almost touching: a rock face to dig into
 FRONT_ROW_Z = 2.0       # the player starts at z = -4, facing the face
-LIFT_Z = -6.2          # the lift stands against the front wall; its out points lead toward the face
-LIFT_TRAVEL = 4.0      # the cabin rides down from this height to the floor
+LIFT_Z = -5.5          # the lift stands in the front right corner, beside the camera's view of the face,
+LIFT_FROM_WALL = 2.2   # its door toward the middle; its out points lead the player off it
+LIFT_TRAVEL = 3.0      # the cabin rides down from this height to the floor
 TARGET_SHARE = 0.8      # leaving by the lift completes a level once 80 % of its blocks are gone
 MINES_COLOURS = [(0.22, 0.19, 0.17), (0.2, 0.2, 0.23), (0.24, 0.2, 0.14), (0.16, 0.2, 0.18), (0.16, 0.18, 0.24)]  # floors darker than the rock
 
@@ -75,9 +76,9 @@ def box(name, position, size, colour, solid=True):
     return {"name": name, "position": position, "components": components}
 
 
-def lift_object(mine_name):
+def lift_object(mine_name, half_width):
     """The way up: a shaft of posts and beams with a cabin that rides it, the cabin's player
-    point, and two out points that walk the player off the cabin toward the rock face."""
+    point, and two out points that walk the player off the cabin toward the middle."""
     name = f"{mine_name}/Lift"
     steel, cabin = (0.45, 0.47, 0.5), (0.85, 0.62, 0.2)
     posts = [box(f"Post{i}", [x, LIFT_TRAVEL / 2 + 1.3, z], [0.14, LIFT_TRAVEL + 2.6, 0.14], steel, solid=False)
@@ -95,7 +96,8 @@ def lift_object(mine_name):
     sound = lambda clip: [{"type": "AudioSource", "fields": {"clip": f"configs/sounds/{clip}.json", "volume": 0.8}}]
     return {
         "name": "Lift",
-        "position": [0, 0, LIFT_Z],
+        "position": [round(half_width - LIFT_FROM_WALL, 3), 0, LIFT_Z],
+        "rotation": [0, -90, 0],
         "components": [
             {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.6]}},
             {"type": "Lift", "fields": {
@@ -149,7 +151,7 @@ def mine_object(mine):
             box("BackWall", [0, 1.5, round(depth_back, 3)], [round(2 * half_width, 3), 3, 0.6], wall),
             box("FrontWall", [0, 0.4, round(depth_front, 3)], [round(2 * half_width, 3), 0.8, 0.6], wall),
             {"name": "PlayerPoint", "position": [0, 0, -4]},
-            lift_object(name),
+            lift_object(name, half_width),
             {"name": "Grinder", "position": [round(-half_width + 2.5, 3), 0, -5], "components": [{"type": "GrinderDummy"}]},
             # Only a shape for the mine camera: switched off, so it takes no part in the physics.
             {"name": "CameraBounds", "position": [0, 5, round(centre_z, 3)], "components": [{"type": "BoxCollider", "enabled": False, "fields": {

@@ -115,9 +115,11 @@ private:
         auto onOff = [](bool on) { return std::string(on ? "on" : "off"); };
         const engine::Transform* parent = player->GetTransform().Parent();
         const engine::Vec3 cabin = lift->Cabin()->Position();
+        // The lift stands turned, so world positions carry rounding.
+        auto at = [&](const engine::Transform* point) { return glm::length(cabin - point->Position()) < 1e-4f; };
         std::string cabinAt = "between";
-        if (cabin == lift->TopPoint()->Position()) cabinAt = "top";
-        if (cabin == lift->DownPoint()->Position()) cabinAt = "bottom";
+        if (at(lift->TopPoint())) cabinAt = "top";
+        if (at(lift->DownPoint())) cabinAt = "bottom";
         return {
             {"input", onOff(input->IsInputActive())},
             {"light", onOff(light->IsOn())},
