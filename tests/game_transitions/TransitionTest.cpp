@@ -61,6 +61,15 @@ engine::Task<> FadeThatNeverEnds(engine::GameObject& screen) {
     co_await engine::Delay(60000);
 }
 
+// A whole way lasts its waits, fades and ride plus its walk out, and at most a frame more.
+void ExpectLength(const TransitionRig& rig, const std::string& walkStart, const std::string& end, float scriptedSeconds) {
+    const int walk = rig.FrameOf(end) - rig.FrameOf(walkStart);
+    const int scripted = static_cast<int>(scriptedSeconds * kFramesPerSecond + 0.5f) + walk;
+    const int length = rig.FrameOf(end) - rig.log.front().frame;
+    EXPECT_GE(length, scripted);
+    EXPECT_LE(length, scripted + 1);
+}
+
 void GoDown(TransitionRig& rig) {
     rig.switcher->TransitionToMine();
     rig.RunUntilComplete();
@@ -85,6 +94,7 @@ TEST(Transitions, TheWayDownRunsItsStepsInOrderAndOnTime) {
     ExpectGap(rig, "blackout out", "cabin bottom", 0.1f + 0.4f + 1.f / kFramesPerSecond);
     ExpectGap(rig, "cabin bottom", "in cabin off", 0.1f);
     EXPECT_GT(rig.FrameOf("lift trigger on") - rig.FrameOf("in cabin off"), 10) << "the walk out takes its time";
+    ExpectLength(rig, "in cabin off", "OnCompleteSwitchToMineGameMode", 0.5f + 0.25f + 0.1f + 0.4f + 0.1f);
 
     const engine::Vec3 walkedTo = rig.player->GetTransform().Position();
     EXPECT_EQ(rig.player->GetTransform().Parent(), &rig.Object("Yard").GetTransform()) << "the yard keeps its player";
@@ -120,6 +130,7 @@ TEST(Transitions, TheWayUpRunsItsStepsInOrderAndReopensOnlyAnActiveEntrance) {
         ExpectGap(rig, "blackout in", "shop camera", 0.5f);
         ExpectGap(rig, "shop camera", "blackout out", 0.25f);
         ExpectGap(rig, "blackout out", "shop music on", 0.1f);
+        ExpectLength(rig, "shop music on", "OnCompleteSwitchToShopGameMode", 0.3f + 0.5f + 0.25f + 0.1f);
 
         EXPECT_LT(glm::length(mines_test::Flat(rig.player->GetTransform().Position() - rig.outPoints.back()->Position())), 1.f)
             << "the player walked out of the entrance";
