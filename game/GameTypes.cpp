@@ -4,6 +4,7 @@
 #include "game/cameras/CamerasTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/mining/grinder/GrinderTypes.h"
+#include "game/mining/lift/TransitionTypes.h"
 #include "game/mining/mines/MinesTypes.h"
 #include "game/mining/shop/SalesTypes.h"
 #include "game/mining/shop/ShopTypes.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterFabricatorsTypes(registry);
     RegisterScreensTypes(registry);
     RegisterCamerasTypes(registry);
+    RegisterTransitionTypes(registry);
 }
 
 } // namespace Kestrova

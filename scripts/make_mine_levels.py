@@ -17,6 +17,9 @@ PAIRS = [("Copper", "Ruby"), ("Silver", "Amethyst"), ("Gold", "Topaz"), ("Adaman
 LEVELS_PER_MINE = 4
 SPACING = 1.05          # the blocks stand almost touching: a rock face to dig into
 FRONT_ROW_Z = 2.0       # the player starts at z = -4, facing the face
+LIFT_Z = -5.5          # the lift stands in the front right corner, beside the camera's view of the face,
+LIFT_FROM_WALL = 2.2   # its door toward the middle; its out points lead the player off it
+LIFT_TRAVEL = 3.0      # the cabin rides down from this height to the floor
 TARGET_SHARE = 0.8      # leaving by the lift completes a level once 80 % of its blocks are gone
 MINES_COLOURS = [(0.22, 0.19, 0.17), (0.2, 0.2, 0.23), (0.24, 0.2, 0.14), (0.16, 0.2, 0.18), (0.16, 0.18, 0.24)]  # floors darker than the rock
 
@@ -73,6 +76,54 @@ def box(name, position, size, colour, solid=True):
     return {"name": name, "position": position, "components": components}
 
 
+def lift_object(mine_name, half_width):
+    """The way up: a shaft of posts and beams with a cabin that rides it, the cabin's player
+    point, and two out points that walk the player off the cabin toward the middle."""
+    name = f"{mine_name}/Lift"
+    steel, cabin = (0.45, 0.47, 0.5), (0.85, 0.62, 0.2)
+    posts = [box(f"Post{i}", [x, LIFT_TRAVEL / 2 + 1.3, z], [0.14, LIFT_TRAVEL + 2.6, 0.14], steel, solid=False)
+             for i, (x, z) in enumerate([(-0.95, -0.95), (0.95, -0.95), (-0.95, 0.95), (0.95, 0.95)])]
+    beams = [box("HeadBeam", [0, LIFT_TRAVEL + 2.6, 0], [2.04, 0.18, 2.04], steel, solid=False),
+             box("Pulley", [0, LIFT_TRAVEL + 2.85, 0], [0.5, 0.32, 0.5], (0.3, 0.3, 0.32), solid=False),
+             box("BackPanel", [0, LIFT_TRAVEL / 2 + 1.3, -1.0], [1.9, LIFT_TRAVEL + 2.6, 0.06], (0.2, 0.2, 0.22), solid=False)]
+    cabin_parts = [box("CabinFloor", [0, 0.05, 0], [1.6, 0.1, 1.6], cabin, solid=False),
+                   box("CabinRoof", [0, 2.35, 0], [1.6, 0.1, 1.6], cabin, solid=False),
+                   box("CabinBack", [0, 1.2, -0.78], [1.6, 2.3, 0.05], cabin, solid=False),
+                   box("CabinLeft", [-0.78, 0.55, 0], [0.05, 1.0, 1.6], cabin, solid=False),
+                   box("CabinRight", [0.78, 0.55, 0], [0.05, 1.0, 1.6], cabin, solid=False),
+                   box("Cable", [0, 1.2 + LIFT_TRAVEL / 2 + 0.35, 0], [0.04, LIFT_TRAVEL + 0.3, 0.04], (0.1, 0.1, 0.1), solid=False),
+                   {"name": "PlayerPoint", "position": [0, 0.1, 0]}]
+    sound = lambda clip: [{"type": "AudioSource", "fields": {"clip": f"configs/sounds/{clip}.json", "volume": 0.8}}]
+    return {
+        "name": "Lift",
+        "position": [round(half_width - LIFT_FROM_WALL, 3), 0, LIFT_Z],
+        "rotation": [0, -90, 0],
+        "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.6]}},
+            {"type": "Lift", "fields": {
+                "interactCollider": f"{name}#BoxCollider",
+                "liftObject": f"{name}/Cabin",
+                "playerPoint": f"{name}/Cabin/PlayerPoint",
+                "topPoint": f"{name}/TopPoint",
+                "downPoint": f"{name}/DownPoint",
+                "outPoints": [f"{name}/OutPoint1", f"{name}/OutPoint2"],
+                "upAudioSource": f"{name}/UpSound#AudioSource",
+                "downAudioSource": f"{name}/DownSound#AudioSource",
+            }},
+        ],
+        "children": [
+            {"name": "Shaft", "children": posts + beams},
+            {"name": "Cabin", "children": cabin_parts},
+            {"name": "TopPoint", "position": [0, LIFT_TRAVEL, 0]},
+            {"name": "DownPoint", "position": [0, 0, 0]},
+            {"name": "OutPoint1", "position": [0, 0, 1.6]},
+            {"name": "OutPoint2", "position": [0, 0, 2.6]},
+            {"name": "UpSound", "components": sound("lift_up")},
+            {"name": "DownSound", "components": sound("lift_down")},
+        ],
+    }
+
+
 def mine_object(mine):
     name = f"Mine{mine + 1}"
     largest = grid_size(mine, LEVELS_PER_MINE - 1)
@@ -100,6 +151,7 @@ def mine_object(mine):
             box("BackWall", [0, 1.5, round(depth_back, 3)], [round(2 * half_width, 3), 3, 0.6], wall),
             box("FrontWall", [0, 0.4, round(depth_front, 3)], [round(2 * half_width, 3), 0.8, 0.6], wall),
             {"name": "PlayerPoint", "position": [0, 0, -4]},
+            lift_object(name, half_width),
             {"name": "Grinder", "position": [round(-half_width + 2.5, 3), 0, -5], "components": [{"type": "GrinderDummy"}]},
             # Only a shape for the mine camera: switched off, so it takes no part in the physics.
             {"name": "CameraBounds", "position": [0, 5, round(centre_z, 3)], "components": [{"type": "BoxCollider", "enabled": False, "fields": {
