@@ -3,11 +3,14 @@
 // (The bundled scene has no grinder yet, so the collected pieces stay in the backpack.)
 #include <gtest/gtest.h>
 
+#include "engine/camera/VirtualCamera.h"
+#include "game/cameras/CameraManager.h"
 #include "game/characters/backpack/MiningBackpack.h"
 #include "game/helpers/GlobalLight.h"
 #include "game/managers/GameModeSwitcher.h"
 #include "game/mining/lift/Lift.h"
 #include "game/mining/shop/ShopController.h"
+#include "game/ui/screens/BlackoutScreen.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_mining/MinesBundledGame.h"
 
@@ -27,8 +30,19 @@ TEST(ScriptedTrip, RidesDownMinesABlockAndRidesBackUpThroughTheLift) {
     int wayUps = 0;
     switcher->OnCompleteSwitchToShopGameMode.Subscribe([&] { ++wayUps; });
 
+    auto* cameras = Mediator::Instance()->Get<CameraManager>();
+    ASSERT_NE(cameras, nullptr);
+    auto blackoutShown = [&] {
+        const auto found = game.world->GetScene().FindObjectsOfType<BlackoutScreen>();
+        return !found.empty() && found.front()->Darkness() >= 1.f;
+    };
+
     switcher->TransitionToMine();
+    ASSERT_TRUE(game.FramesUntil(blackoutShown, 60)) << "the way down goes through a black screen";
     ASSERT_TRUE(game.FramesUntil([&] { return !switcher->IsSwitching(); }, 600));
+    EXPECT_TRUE(game.world->GetScene().FindObjectsOfType<BlackoutScreen>().empty()) << "the blackout closes itself";
+    EXPECT_TRUE(cameras->playerMineCamera->IsLive());
+    EXPECT_FALSE(cameras->playerShopCamera->IsLive());
     EXPECT_FALSE(switcher->IsCurrentShopMode());
     EXPECT_TRUE(game.player->IsMining());
     EXPECT_FALSE(light->IsOn());
@@ -46,6 +60,7 @@ TEST(ScriptedTrip, RidesDownMinesABlockAndRidesBackUpThroughTheLift) {
     ASSERT_TRUE(game.FramesUntil([&] { return wayUps == 1; }, 600)) << "stopping in the lift rides up";
 
     EXPECT_TRUE(switcher->IsCurrentShopMode());
+    EXPECT_TRUE(cameras->playerShopCamera->IsLive());
     EXPECT_FALSE(game.player->IsMining());
     EXPECT_TRUE(light->IsOn());
     EXPECT_FALSE(game.mines->CurrentMine()->GetGameObject().ActiveSelf());

@@ -11,6 +11,7 @@
 #include "game/managers/GameModeSwitcher.h"
 #include "game/mining/lift/Lift.h"
 #include "game/mining/lift/MineExit.h"
+#include "game/mining/lift/TransitionPeers.h"
 #include "game/mining/mines/IMineEntrance.h"
 #include "game/mining/mines/MinesController.h"
 #include "game/mining/shop/ShopController.h"
@@ -45,6 +46,7 @@ void RegisterTransitionTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<GlobalLight>("GlobalLight");
     LevelSequence::Defaults().Set(LevelStartupStep::GameModeSwitcherSetup, &SetUpGameModeSwitcher);
     PlayerZoneInteractions::Defaults().startTransition = &StartTransition;
+    FillTransitionPeers(GameModeSwitcher::DefaultPeers());
 }
 
 } // namespace Kestrova
