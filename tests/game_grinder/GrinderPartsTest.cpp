@@ -29,15 +29,23 @@ Counts Held(const ResourcesZone& zone) {
     return counts;
 }
 
-const Kestrova::Conveyor& Belt(const GrinderPartsGame& game) {
-    return *game.Find("TestGrinder/ShopPart/Conveyor/Belt")->GetComponent<Kestrova::Conveyor>();
-}
+Counts Clean(ResourceType type, int amount) { return {{{type, ResourceGradeType::OreClean}, amount}}; }
+
+class GrinderParts : public ::testing::Test {
+protected:
+    const Kestrova::Conveyor& Belt() const { return *game.Find("TestGrinder/ShopPart/Conveyor/Belt")->GetComponent<Kestrova::Conveyor>(); }
+    // Steps until the output zones hold these cleaned items (at most 20 s); false when they never do.
+    bool OutputsReach(const Counts& ore, const Counts& gems) {
+        return game.FramesUntil([&] { return Held(game.OreOutput()) == ore && Held(game.GemOutput()) == gems; }, 1200);
+    }
+
+    TempDataFolder data;
+    GrinderPartsGame game{data.Path()};
+};
 
 } // namespace
 
-TEST(GrinderParts, TheTemplatesLoadWithTheBundledGameAndThePartsStandWhereTheGamePutsThem) {
-    TempDataFolder data;
-    GrinderPartsGame game(data.Path());
+TEST_F(GrinderParts, TheTemplatesLoadWithTheBundledGameAndThePartsStandWhereTheGamePutsThem) {
     EXPECT_EQ(game.loaded.errors, 0);
     ASSERT_NE(game.grinder, nullptr);
     ASSERT_NE(game.mines->CurrentMine(), nullptr);
@@ -48,31 +56,25 @@ TEST(GrinderParts, TheTemplatesLoadWithTheBundledGameAndThePartsStandWhereTheGam
     EXPECT_TRUE(game.Find("TestGrinder/ShopPart")->ActiveSelf());
     EXPECT_EQ(game.OreOutput().Id(), "TestGrinder_OreOutputZone");
     EXPECT_EQ(game.GemOutput().Id(), "TestGrinder_GemOutputZone");
-    EXPECT_FALSE(Belt(game).IsMoving());
+    EXPECT_FALSE(Belt().IsMoving());
 }
 
-TEST(GrinderParts, PiecesUnloadedAtTheMinePartComeOutCleanedInTheShopPartsZones) {
-    TempDataFolder data;
-    GrinderPartsGame game(data.Path());
+TEST_F(GrinderParts, PiecesUnloadedAtTheMinePartComeOutCleanedInTheShopPartsZones) {
     game.EnterMine();
     // The bundled grinder makes one cleaned copper of 3 pieces and one cleaned ruby of each.
     game.Fill(ResourceType::Copper, 6);
     game.Fill(ResourceType::Ruby, 2);
     game.StandInReceiver();
     ASSERT_TRUE(game.FramesUntil([&] { return game.Backpack().GetResourcesAmount() == 0; }, 300));
-    EXPECT_TRUE(Belt(game).IsMoving()) << "the belt runs while the grinder works";
+    EXPECT_TRUE(Belt().IsMoving()) << "the belt runs while the grinder works";
 
-    const Counts ore{{{ResourceType::Copper, ResourceGradeType::OreClean}, 2}};
-    const Counts gems{{{ResourceType::Ruby, ResourceGradeType::OreClean}, 2}};
-    EXPECT_TRUE(game.FramesUntil([&] { return Held(game.OreOutput()) == ore && Held(game.GemOutput()) == gems; }, 1200));
-    EXPECT_EQ(Held(game.OreOutput()), ore);
-    EXPECT_EQ(Held(game.GemOutput()), gems);
-    EXPECT_FALSE(Belt(game).IsMoving());
+    EXPECT_TRUE(OutputsReach(Clean(ResourceType::Copper, 2), Clean(ResourceType::Ruby, 2)));
+    EXPECT_EQ(Held(game.OreOutput()), Clean(ResourceType::Copper, 2));
+    EXPECT_EQ(Held(game.GemOutput()), Clean(ResourceType::Ruby, 2));
+    EXPECT_FALSE(Belt().IsMoving());
 }
 
-TEST(GrinderParts, ThePlayersForcedDropHandsTheWholeBackpackToTheGrinderAtOnce) {
-    TempDataFolder data;
-    GrinderPartsGame game(data.Path());
+TEST_F(GrinderParts, ThePlayersForcedDropHandsTheWholeBackpackToTheGrinderAtOnce) {
     game.EnterMine();
     game.Fill(ResourceType::Copper, 6);
     game.Fill(ResourceType::Ruby, 1);
@@ -84,8 +86,6 @@ TEST(GrinderParts, ThePlayersForcedDropHandsTheWholeBackpackToTheGrinderAtOnce) 
     EXPECT_EQ(taken, 7) << "every piece at once, without a jump";
     EXPECT_TRUE(game.grinder->IsLookOn()) << "batches wait: the loop keeps the look on";
 
-    const Counts ore{{{ResourceType::Copper, ResourceGradeType::OreClean}, 2}};
-    const Counts gems{{{ResourceType::Ruby, ResourceGradeType::OreClean}, 1}};
-    EXPECT_TRUE(game.FramesUntil([&] { return Held(game.OreOutput()) == ore && Held(game.GemOutput()) == gems; }, 1200));
+    EXPECT_TRUE(OutputsReach(Clean(ResourceType::Copper, 2), Clean(ResourceType::Ruby, 1)));
     EXPECT_FALSE(game.grinder->IsLookOn());
 }

@@ -12,6 +12,7 @@
 #include "game/productions/ResourcesZone.h"
 #include "game/productions/fabricators/Fabricator.h"
 #include "tests/game_sales/SalesTestWorld.h"
+#include "tests/game_shop/PurchaseTestHelpers.h"
 
 using namespace Kestrova;
 
@@ -19,21 +20,12 @@ namespace {
 
 // A department bought through a purchase zone; `extraFields` patch its SalesDepartment.
 nlohmann::json BoughtDepartmentScene(const std::string& name, nlohmann::json extraFields = nlohmann::json::object()) {
-    const std::string zone = name + "/PurchaseZone";
     nlohmann::json fields = {{"purchasableData", {{"purchasePrice", 100}}}};
     fields.update(extraFields);
     nlohmann::json scene = SalesTestWorld::DepartmentScene(name);
     nlohmann::json& department = scene["objects"][0];
     department["components"] = {{{"type", "SalesDepartment"}, {"fields", fields}}};
-    department["children"] = {
-        {{"name", "PurchaseZone"},
-         {"components",
-          {{{"type", "PurchaseZone"},
-            {"fields", {{"zoneView", zone + "/Marking"}, {"priceText", zone + "/Price#Text"}, {"fillImage", zone + "/Fill#Image"}}}}}},
-         {"children",
-          {{{"name", "Marking"}},
-           {{"name", "Price"}, {"components", {{{"type", "Text"}}}}},
-           {{"name", "Fill"}, {"components", {{{"type", "Image"}, {"fields", {{"type", "Filled"}}}}}}}}}}};
+    department["children"] = {PurchaseZoneObject(name)};
     // A zone of the yard the department keeps closed until it is bought.
     scene["objects"].push_back({{"name", "LockedZone"},
                                 {"position", {-6, 0, 2}},
