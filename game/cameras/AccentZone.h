@@ -6,19 +6,20 @@
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/routines/Routine.h"
+#include "game/abstract/IAccentZone.h"
 
 namespace Kestrova {
 
 class Player;
 
-class AccentZone : public engine::Component {
+class AccentZone : public engine::Component, public IAccentZone {
 public:
     static constexpr float kAccentIntervalSeconds = 2.f;
     static constexpr float kAccentFocusSeconds = 1.f;
 
-    void SetTarget(engine::Transform& newTarget) { target = &newTarget; }
+    void SetTarget(engine::Transform& newTarget) override { target = &newTarget; }
     // Takes the centre and size of `shape` for the trigger.
-    void SetSize(const engine::BoxCollider& shape);
+    void SetSize(const engine::BoxCollider& shape) override;
     float LastAccentTime() const { return lastAccentTime; }
 
     // Without a trigger set, the box collider on the zone's own object.
