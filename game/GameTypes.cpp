@@ -2,6 +2,7 @@
 
 #include "game/CoreGameTypes.h"
 #include "game/mining/MiningTypes.h"
+#include "game/mining/entrances/EntrancesTypes.h"
 #include "game/mining/grinder/GrinderTypes.h"
 #include "game/mining/mines/MinesTypes.h"
 #include "game/mining/shop/SalesTypes.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMiningTypes(registry);
     RegisterMinesTypes(registry);
     RegisterGrinderTypes(registry);
+    RegisterEntrancesTypes(registry);
     RegisterFabricatorsTypes(registry);
 }
 
