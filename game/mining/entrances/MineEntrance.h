@@ -70,6 +70,7 @@ public:
     const std::string& MineName() const { return mineName; }
     int CurrentMineLevel() const { return currentMineLevel; }
     bool IsLastMineEntrance() const { return isLastMineEntrance; }
+    void SetIsLastMineEntrance(bool last) { isLastMineEntrance = last; }
     const std::vector<engine::Ref<engine::Image>>& MineLevelsCheckboxes() const { return mineLevelsCheckboxes; }
 
     // IInteractable: the player must stop in the trigger; no pulse.
