@@ -22,7 +22,7 @@
 #include "engine/routines/Task.h"
 #include "engine/visual/Material.h"
 #include "game/abstract/ActionType.h"
-#include "game/abstract/IInteractable.h"
+#include "game/abstract/StandStillInteractable.h"
 #include "game/mining/mines/IMineEntrance.h"
 
 namespace engine {
@@ -43,7 +43,7 @@ struct MineEntrancePeers {
     std::function<void(engine::Transform* orePoint, engine::Transform* gemPoint)> setGrinderShopParts;
 };
 
-class MineEntrance : public engine::Component, public IMineEntrance, public IInteractable {
+class MineEntrance : public engine::Component, public IMineEntrance, public StandStillInteractable {
 public:
     static constexpr const char* kCompletedName = "EMPTY";
 
@@ -73,15 +73,8 @@ public:
     void SetIsLastMineEntrance(bool last) { isLastMineEntrance = last; }
     const std::vector<engine::Ref<engine::Image>>& MineLevelsCheckboxes() const { return mineLevelsCheckboxes; }
 
-    // IInteractable: the player must stop in the trigger; no pulse.
+    // IInteractable: the player must stop in it.
     engine::GameObject& GetInteractableObject() override { return GetGameObject(); }
-    bool CanFastInteraction() const override { return false; }
-    engine::SpriteRenderer* InteractZoneViewSpriteRenderer() const override { return nullptr; }
-    bool IsLockInteraction() const override { return isLockInteraction; }
-    void SetIsLockInteraction(bool locked) override { isLockInteraction = locked; }
-    bool WithInteractVisualization() const override { return false; }
-    engine::GameObject* InteractZoneView() const override { return nullptr; }
-    engine::Vec3 InteractZoneViewDefaultScale() const override { return engine::Vec3(1.f); }
 
     void Fields(engine::Archive& a) override;
 
@@ -128,7 +121,6 @@ private:
     engine::Ref<engine::GameObject> focusCamera;
     int currentMineLevel = -1;
     std::string mineName;
-    bool isLockInteraction = false;
     bool isActiveEntrance = false;
     MineEntrancePeers peers = DefaultPeers();
 };

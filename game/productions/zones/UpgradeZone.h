@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/abstract/IUpgradeZone.h"
+#include "game/abstract/StandStillInteractable.h"
 #include "game/abstract/UpgradeZoneType.h"
 #include "game/mining/shop/IShopObject.h"
 #include "game/productions/purchases/PurchaseObjectBase.h"
@@ -31,7 +32,7 @@ struct UpgradeScreens {
 // The screen class a stand of that type opens; empty for Unknown.
 std::string UpgradeScreenClass(UpgradeZoneType type);
 
-class UpgradeZone : public PurchaseObjectBase, public IShopObject, public IUpgradeZone {
+class UpgradeZone : public PurchaseObjectBase, public IShopObject, public IUpgradeZone, public StandStillInteractable {
 public:
     engine::Event<> OnStartInteract;
     engine::Event<> OnStopInteract;
@@ -52,15 +53,8 @@ public:
     UpgradeZoneType GetUpgradeZoneType() const { return upgradeZoneType; }
     void SetUpgradeZoneType(UpgradeZoneType type) { upgradeZoneType = type; }
 
-    // IInteractable: the player must stand still in it; no pulse of its own.
+    // IInteractable: the player must stop in it.
     engine::GameObject& GetInteractableObject() override { return GetGameObject(); }
-    bool CanFastInteraction() const override { return false; }
-    engine::SpriteRenderer* InteractZoneViewSpriteRenderer() const override { return nullptr; }
-    bool IsLockInteraction() const override { return isLockInteraction; }
-    void SetIsLockInteraction(bool locked) override { isLockInteraction = locked; }
-    bool WithInteractVisualization() const override { return false; }
-    engine::GameObject* InteractZoneView() const override { return nullptr; }
-    engine::Vec3 InteractZoneViewDefaultScale() const override { return engine::Vec3(1.f); }
 
     void Fields(engine::Archive& a) override;
 
@@ -71,7 +65,6 @@ protected:
 private:
     UpgradeZoneType upgradeZoneType = UpgradeZoneType::Unknown;
     engine::Ref<engine::GameObject> currentUpgradeScreen;
-    bool isLockInteraction = false;
     UpgradeScreens screens = DefaultScreens();
 };
 
