@@ -46,6 +46,7 @@ struct UnlockRig {
         zone = entrance->GetComponent<Kestrova::MineEntrance>()->GetUnlockZone();
         CarryTestWorld::ReadFields(*zone, {{"targetInteractTime", holdSeconds}, {"isLockCameraFocus", lockFocus}});
         zone->Setup([this] { ++unlockActions; });
+        zone->GetGameObject().SetActive(true); // as its entrance shows it
         zone->OnUnlocked.Subscribe([this] { ++unlockedEvents; });
     }
     engine::Collider& Collider() { return *zone->GetComponent<engine::Collider>(); }
