@@ -47,9 +47,9 @@ private:
             entrances.back()->SetIsLastMineEntrance(i == 4);
             refs.emplace_back(entrances.back());
         }
-        engine::GameObject* controller = world.GetScene().Find("Mines/MinesController");
+        auto* controller = Kestrova::Mediator::Instance()->Get<Kestrova::MinesController>();
         ASSERT_NE(controller, nullptr);
-        controller->GetComponent<Kestrova::MinesController>()->SetMineEntrances(refs);
+        controller->SetMineEntrances(refs);
     }
 };
 
