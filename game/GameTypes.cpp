@@ -3,6 +3,7 @@
 #include "game/CoreGameTypes.h"
 #include "game/cameras/CamerasTypes.h"
 #include "game/mining/MiningTypes.h"
+#include "game/mining/entrances/EntrancesTypes.h"
 #include "game/mining/grinder/GrinderTypes.h"
 #include "game/mining/lift/TransitionTypes.h"
 #include "game/mining/mines/MinesTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterMiningTypes(registry);
     RegisterMinesTypes(registry);
     RegisterGrinderTypes(registry);
+    RegisterEntrancesTypes(registry);
     RegisterFabricatorsTypes(registry);
     RegisterScreensTypes(registry);
     RegisterCamerasTypes(registry);

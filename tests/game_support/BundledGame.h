@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,7 +23,10 @@
 
 class BundledGame {
 public:
-    explicit BundledGame(const std::filesystem::path& dataDir, unsigned long long seed = 1) {
+    // Runs after the scene loaded and before its first frame (the start-up sequence).
+    using BeforeStart = std::function<void(engine::World&)>;
+
+    explicit BundledGame(const std::filesystem::path& dataDir, unsigned long long seed = 1, const BeforeStart& beforeStart = {}) {
         options.headless = true;
         options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
         options.dataDir = dataDir;
@@ -30,6 +34,7 @@ public:
         std::string error;
         loaded = kestrova_app::SetUpWorld(*world, options, error);
         EXPECT_TRUE(loaded) << error;
+        if (loaded && beforeStart) beforeStart(*world);
         Frames(2);
     }
 

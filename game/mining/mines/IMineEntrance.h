@@ -3,12 +3,15 @@
 // mine i, shows whether its mine is locked, open or completed, ticks off the levels done and
 // carries the points where the grinder's shop part stands beside it.
 #include <string>
+#include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/routines/Task.h"
 
 namespace engine {
+class Collider;
 class Transform;
-}
+} // namespace engine
 
 namespace Kestrova {
 
@@ -26,6 +29,14 @@ public:
     virtual engine::Task<> CompleteAnimation() = 0;
     virtual engine::Transform* GrinderOreOutputGroupPoint() const = 0;
     virtual engine::Transform* GrinderGemOutputGroupPoint() const = 0;
+
+    // What the trips between yard and mine read: the trigger the player stops in (switched
+    // off while the player walks out of it), where the player comes back up, the walk out.
+    virtual engine::Collider* InteractCollider() const { return nullptr; }
+    virtual engine::Transform* PlayerReturnPoint() const { return nullptr; }
+    virtual std::vector<engine::Ref<engine::Transform>> PlayerOutPoints() const { return {}; }
+    // Open for entering: a locked, waiting or completed entrance is not.
+    virtual bool IsActiveEntrance() const { return false; }
 };
 
 } // namespace Kestrova
