@@ -7,6 +7,8 @@
 #include "game/cameras/CameraManager.h"
 #include "game/core/Mediator.h"
 #include "game/managers/GameModeSwitcherPeers.h"
+#include "game/mining/mines/IMineEntrance.h"
+#include "game/mining/mines/MinesController.h"
 #include "game/ui/ScreensManager.h"
 #include "game/ui/screens/BlackoutScreen.h"
 
@@ -39,6 +41,23 @@ void DisappearBlackout(const OpenBlackout& open, float seconds) {
     *open = {};
 }
 
+std::optional<TransitionEntrance> CurrentEntrance(MinesController& mines) {
+    IMineEntrance* entrance = mines.GetCurrentMineEntrance();
+    if (!entrance) return std::nullopt;
+    TransitionEntrance way;
+    way.trigger = entrance->InteractCollider();
+    way.playerReturnPoint = entrance->PlayerReturnPoint();
+    for (const engine::Ref<engine::Transform>& point : entrance->PlayerOutPoints())
+        if (point) way.playerOutPoints.push_back(point.Get());
+    // Asked after the walk out: the entrance may have been destroyed by then.
+    engine::Ref<engine::Component> component(dynamic_cast<engine::Component*>(entrance));
+    way.isActiveEntrance = [component] {
+        const auto* stillThere = dynamic_cast<const IMineEntrance*>(component.Get());
+        return stillThere && stillThere->IsActiveEntrance();
+    };
+    return way;
+}
+
 } // namespace
 
 void FillTransitionPeers(GameModeSwitcherPeers& peers) {
@@ -51,6 +70,7 @@ void FillTransitionPeers(GameModeSwitcherPeers& peers) {
     peers.setShopCamera = [] {
         if (auto* cameras = Service<CameraManager>()) cameras->SetShopCamera();
     };
+    peers.currentEntrance = &CurrentEntrance;
 }
 
 } // namespace Kestrova
