@@ -7,10 +7,13 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/routines/RoutineSystem.h"
 #include "engine/routines/TweenSystem.h"
 #include "engine/routines/Tweens.h"
 #include "engine/routines/Waits.h"
+#include "game/abstract/IAccentZone.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
 #include "game/managers/AnalyticsManager.h"
@@ -19,6 +22,8 @@
 #include "game/mining/shop/Truck.h"
 #include "game/productions/MoneyResourcesZone.h"
 #include "game/productions/Resource.h"
+#include "game/productions/ResourcesZone.h"
+#include "game/productions/fabricators/Fabricator.h"
 
 namespace Kestrova {
 
@@ -27,12 +32,14 @@ void SalesDepartment::Setup() {
     playerDB = mediator ? mediator->Get<PlayerDB>() : nullptr;
     shopController = mediator ? mediator->Get<ShopController>() : nullptr;
     if (truck && spawnPoint) truck->GetTransform().SetPosition(spawnPoint->Position());
+    if (fabricator) fabricator->Setup(); // its zones are keyed by the machine's own name
     if (tradingZone) tradingZone->Setup(ZoneId(*tradingZone));
     if (moneyZone) moneyZone->Setup(ZoneId(*moneyZone));
     if (truck) truck->Setup(salesResourcesType);
     if (!tradingZone || !moneyZone || !truck || !spawnPoint || !tradingPoint || !completePoint)
         engine::Log::Error("SalesDepartment {}: trading zone, money zone, truck or one of its points is missing; no truck will come",
                            GetGameObject().Name());
+    if (!SetupLockedZone()) return;
     if (playerDB && !playerDB->truckServicedAmountById.ContainsKey(GetId())) playerDB->truckServicedAmountById.Add(GetId(), 0);
     SetupPurchaseState();
 }
@@ -41,18 +48,54 @@ std::string SalesDepartment::ZoneId(const engine::Component& zone) const {
     return GetGameObject().Name() + "_" + zone.GetGameObject().Name();
 }
 
+// Keeps the locked zone from sending and lays the accent zone over it. A locked zone
+// without a box, or without a machine to show, is a fault of the scene: the department is
+// then left unset.
+bool SalesDepartment::SetupLockedZone() {
+    if (!lockResourcesZone) return true;
+    auto* box = lockResourcesZone->GetComponent<engine::BoxCollider>();
+    if (!box || !fabricator) {
+        engine::Log::Error("SalesDepartment {}: lockResourcesZone {} needs {}; the department is not set up", GetGameObject().Name(),
+                           lockResourcesZone->GetGameObject().Name(), box ? "the department's fabricator" : "a BoxCollider");
+        return false;
+    }
+    lockResourcesZone->LockSending();
+    if (!accentZonePrefab) {
+        engine::Log::Error("SalesDepartment {}: no accentZonePrefab; the locked zone shows no accent", GetGameObject().Name());
+        return true;
+    }
+    const engine::Transform& locked = lockResourcesZone->GetTransform();
+    engine::GameObject* made = GetGameObject().GetScene().Instantiate(*accentZonePrefab, &GetTransform(), locked.Position(), locked.Rotation());
+    accentZone = made ? made->GetComponent<IAccentZone>() : nullptr;
+    if (!accentZone) {
+        engine::Log::Error("SalesDepartment {}: accentZonePrefab holds no accent zone", GetGameObject().Name());
+        return true;
+    }
+    accentZone->SetTarget(fabricator->GetTransform());
+    accentZone->SetSize(*box);
+    return true;
+}
+
 void SalesDepartment::EnableComponents() {
-    if (shopController && tradingZone) shopController->RegisterLogisticsTargetZone(*tradingZone);
+    if (lockResourcesZone) lockResourcesZone->UnlockSending();
+    // The accent's object, with its trigger box, stays behind without the accent.
+    if (auto* accent = dynamic_cast<engine::Component*>(accentZone.Get())) accent->GetGameObject().GetScene().Destroy(*accent);
+    accentZone.Reset();
+    if (!shopController) return;
+    if (fabricator && fabricator->RecyclingResourcesZone()) shopController->RegisterLogisticsTargetZone(*fabricator->RecyclingResourcesZone());
+    if (tradingZone) shopController->RegisterLogisticsTargetZone(*tradingZone);
 }
 
 engine::Task<> SalesDepartment::ActivateLogic() {
+    if (fabricator) co_await PunchScale(fabricator->GetTransform());
     EnableComponents();
+    if (fabricator) fabricator->TryRecycling();
     StartTruckCycle();
-    co_return;
 }
 
 void SalesDepartment::ActivateImmediateLogic() {
     EnableComponents();
+    if (fabricator) fabricator->TryRecycling();
     StartTruckCycle();
 }
 
@@ -162,6 +205,9 @@ void SalesDepartment::ResetCacheSave() {
 
 void SalesDepartment::Fields(engine::Archive& a) {
     PurchaseObjectBase::Fields(a);
+    a("lockResourcesZone", lockResourcesZone);
+    a("accentZonePrefab", accentZonePrefab);
+    a("fabricator", fabricator);
     a("moneyZone", moneyZone);
     a("tradingZone", tradingZone);
     a("truck", truck);
