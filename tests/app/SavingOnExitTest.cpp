@@ -16,6 +16,7 @@
 #include "game/core/Mediator.h"
 #include "game/mining/shop/SalesDepartment.h"
 #include "game/mining/shop/TradingZone.h"
+#include "game/mining/shop/Truck.h"
 #include "game/productions/MoneyResourcesZone.h"
 #include "game/productions/ResourcesZone.h"
 #include "tests/game_core/TempDataFolder.h"

@@ -12,6 +12,7 @@
 #include "game/productions/MoneyResourcesZone.h"
 #include "game/productions/ResourcesZone.h"
 #include "game/mining/shop/SalesDepartment.h"
+#include "game/mining/shop/Truck.h"
 #include "game/productions/purchases/PurchaseObjectBase.h"
 #include "game/productions/purchases/PurchaseZone.h"
 #include "game/tools/saveload/SaveLoadSystem.h"
