@@ -49,7 +49,7 @@ public:
 TEST(SaleRun, GrinderOreSoldToTheTruckAddsExactlyItsPriceToTheWallet) {
     TempDataFolder data;
     BundledGame::PrepareRecord(data.Path(), [](BundledGame& game, PlayerDB& record) {
-        SeedZone(record, game.GrinderOreOutput().Id(), kSeededOre, ResourceType::Copper);
+        BundledGame::SeedZone(record, game.GrinderOreOutput().Id(), kSeededOre, ResourceType::Copper);
     });
     SaleRun run(data.Path());
     ASSERT_TRUE(run.loaded);
