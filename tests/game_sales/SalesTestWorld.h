@@ -1,8 +1,10 @@
 #pragma once
-// A yard with one ore department from the bundled sales template: pools for copper and
-// silver cleaned ore and coins (copper sells for 5, silver for 120), a shop controller whose
-// base ore order is 5, a player record in a data folder, ticked on a fixed 0.02 s step.
-// Restart() drops the world and builds the same one on the same data folder.
+// A yard with one department from the bundled sales templates (the ore department unless a
+// scene is given): pools for copper, silver and ruby at each grade the departments meet and
+// coins (cleaned copper sells for 5, silver for 120, copper ingots for 9, polished rubies for
+// 30), a shop controller whose base order is 5 for every sales type, a player record in a
+// data folder, ticked on a fixed 0.02 s step. Restart() drops the world and builds the same
+// one on the same data folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,25 +13,51 @@
 #include <string>
 #include <memory>
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/SceneFile.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/UiTypes.h"
+#include "game/abstract/IAccentZone.h"
 #include "game/configs/OrdersConfig.h"
 #include "game/mining/shop/SalesDepartment.h"
 #include "game/mining/shop/SalesTypes.h"
 #include "game/mining/shop/ShopController.h"
+#include "game/mining/shop/ShopTypes.h"
 #include "game/mining/shop/TradingZone.h"
 #include "game/mining/shop/Truck.h"
+#include "game/productions/Money.h"
 #include "game/productions/MoneyResourcesZone.h"
+#include "game/productions/fabricators/FabricatorsTypes.h"
 #include "tests/game_carry/CarryTestWorld.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_shop/ShopTestWorld.h"
 
+namespace sales_test {
+
+// Stands in for the camera's accent zone: remembers what the department told it.
+class RecordingAccentZone : public engine::Component, public Kestrova::IAccentZone {
+public:
+    void SetTarget(engine::Transform& t) override { target = &t; }
+    void SetSize(const engine::BoxCollider& box) override { size = box.Size(); }
+    engine::Transform* target = nullptr;
+    engine::Vec3 size{0.f};
+};
+
+} // namespace sales_test
+
 class SalesTestWorld {
 public:
     static constexpr int kBaseOrder = 5;
+    // A template holding one RecordingAccentZone, for a department's accentZonePrefab.
+    static constexpr const char* kAccentPath = "tests/RecordingAccentZone.json";
 
-    SalesTestWorld() {
+    static nlohmann::json DepartmentScene(const std::string& name) {
+        return {{"objects", {{{"name", name}, {"template", "templates/sales/" + name + ".json"}}}}};
+    }
+
+    explicit SalesTestWorld(nlohmann::json scene = DepartmentScene("OreDepartment"), std::string departmentName = "OreDepartment")
+        : scene_(std::move(scene)), departmentName_(std::move(departmentName)) {
         AnalyticsService::Instance().Reset();
         AnalyticsService::Instance().Activate({}, folder_.Path() / "analytics.log");
         Build();
@@ -97,11 +125,14 @@ public:
     Kestrova::TradingZone* trading = nullptr;
     Kestrova::MoneyResourcesZone* money = nullptr;
     Kestrova::Truck* truck = nullptr;
+    engine::SceneLoadResult loaded;
 
 private:
     void Build();
 
     TempDataFolder folder_;
+    nlohmann::json scene_;
+    std::string departmentName_;
 };
 
 inline int SalesTestWorld::PileWorth() const {
@@ -114,16 +145,23 @@ inline void SalesTestWorld::Build() {
     using namespace Kestrova;
     engine::RegisterAudioTypes(engine::TypeRegistry::Global());
     engine::RegisterUiTypes(engine::TypeRegistry::Global());
+    engine::RegisterAnimTypes(engine::TypeRegistry::Global());
     RegisterSalesTypes(engine::TypeRegistry::Global());
-    engine::TypeRegistry::Global().RegisterComponent<Money>("Money");
-    engine::TypeRegistry::Global().RegisterComponent<MoneyResourcesZone>("MoneyResourcesZone");
-    carry = std::make_unique<carry_test::CarryTestWorld>(carry_test::DefaultKinds(), folder_.Path());
+    RegisterShopTypes(engine::TypeRegistry::Global());
+    RegisterFabricatorsTypes(engine::TypeRegistry::Global());
+    std::vector<carry_test::ItemKind> kinds = carry_test::DefaultKinds();
+    kinds.push_back({ResourceType::Copper, ResourceGradeType::Production, ResourceRaceType::Ore});
+    kinds.push_back({ResourceType::Ruby, ResourceGradeType::Production, ResourceRaceType::Gem});
+    carry = std::make_unique<carry_test::CarryTestWorld>(kinds, folder_.Path());
     carry->Add<AnalyticsManager>("Analytics");
     World().Assets().SetRoot(std::filesystem::path(KESTROVA_SOURCE_DIR) / "content");
+    engine::TypeRegistry::Global().RegisterComponent<sales_test::RecordingAccentZone>("RecordingAccentZone");
+    World().Assets().Add(kAccentPath, std::make_shared<engine::Template>(
+                                          nlohmann::json{{"name", "Accent"}, {"components", {{{"type", "RecordingAccentZone"}}}}}));
 
     auto& config = *carry->config;
     std::vector<std::shared_ptr<engine::Template>> templates;
-    for (const carry_test::ItemKind& kind : carry_test::DefaultKinds()) templates.push_back(carry_test::ItemTemplate(kind));
+    for (const carry_test::ItemKind& kind : kinds) templates.push_back(carry_test::ItemTemplate(kind));
     config.MoneyPrefab = CoinTemplate();
     templates.push_back(config.MoneyPrefab);
     config.SetResourcesPrefabs(std::move(templates));
@@ -131,19 +169,26 @@ inline void SalesTestWorld::Build() {
     orePrices.Add(ResourceType::Copper, 5);
     orePrices.Add(ResourceType::Silver, 120);
     config.ResourcesPriceConfig->PriceMap.Add(SalesResourcesType::Ore, orePrices);
+    SerializableDictionary<ResourceType, int> ingotPrices;
+    ingotPrices.Add(ResourceType::Copper, 9);
+    config.ResourcesPriceConfig->PriceMap.Add(SalesResourcesType::Ingot, ingotPrices);
+    SerializableDictionary<ResourceType, int> gemPrices;
+    gemPrices.Add(ResourceType::Ruby, 30);
+    config.ResourcesPriceConfig->PriceMap.Add(SalesResourcesType::Gem, gemPrices);
     carry->resources->Setup();
 
     shop = &carry->Add<ShopController>("ShopController");
     auto orders = std::make_shared<OrdersConfig>();
-    orders->BaseOrderResourcesAmountByType.Add(SalesResourcesType::Ore, kBaseOrder);
+    for (const SalesResourcesType type : {SalesResourcesType::Ore, SalesResourcesType::Ingot, SalesResourcesType::Gem})
+        orders->BaseOrderResourcesAmountByType.Add(type, kBaseOrder);
     orders->StaffAmountCoef = 1.f;
     shop->SetOrdersConfig(orders);
     shop->Peers().workersAmount = [] { return 1; }; // grown orders are twice the base
     shop->Setup();
 
-    const auto scene = engine::Json::parse(R"({"objects":[{"name":"OreDepartment","template":"templates/sales/OreDepartment.json"}]})");
-    ASSERT_TRUE(engine::LoadSceneJson(World(), scene, "sales").loaded);
-    department = World().GetScene().Find("OreDepartment")->GetComponent<SalesDepartment>();
+    loaded = engine::LoadSceneJson(World(), scene_, "sales");
+    ASSERT_TRUE(loaded.loaded);
+    department = World().GetScene().Find(departmentName_)->GetComponent<SalesDepartment>();
     ASSERT_NE(department, nullptr);
     trading = department->TradingZone();
     money = department->MoneyZone();

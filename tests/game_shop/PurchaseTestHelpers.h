@@ -17,8 +17,21 @@ struct Offer {
     engine::GameObject* boughtLook = nullptr;
 };
 
+// The purchase zone child of the purchasable object at `ownerPath`, with its marking, price
+// text and fill image.
+inline nlohmann::json PurchaseZoneObject(const std::string& ownerPath) {
+    const std::string zone = ownerPath + "/PurchaseZone";
+    return {{"name", "PurchaseZone"},
+            {"components",
+             {{{"type", "PurchaseZone"},
+               {"fields", {{"zoneView", zone + "/Marking"}, {"priceText", zone + "/Price#Text"}, {"fillImage", zone + "/Fill#Image"}}}}}},
+            {"children",
+             {{{"name", "Marking"}},
+              {{"name", "Price"}, {"components", {{{"type", "Text"}}}}},
+              {{"name", "Fill"}, {"components", {{{"type", "Image"}, {"fields", {{"type", "Filled"}}}}}}}}}};
+}
+
 inline Offer AddOffer(ShopTestWorld& yard, const std::string& name, int price, int score, int threshold) {
-    const std::string zone = name + "/PurchaseZone";
     const nlohmann::json object = {
         {"name", name},
         {"components",
@@ -30,14 +43,7 @@ inline Offer AddOffer(ShopTestWorld& yard, const std::string& name, int price, i
         {"children",
          {{{"name", "Closed"}},
           {{"name", "Bought"}, {"active", false}},
-          {{"name", "PurchaseZone"},
-           {"components",
-            {{{"type", "PurchaseZone"},
-              {"fields", {{"zoneView", zone + "/Marking"}, {"priceText", zone + "/Price#Text"}, {"fillImage", zone + "/Fill#Image"}}}}}},
-           {"children",
-            {{{"name", "Marking"}},
-             {{"name", "Price"}, {"components", {{{"type", "Text"}}}}},
-             {{"name", "Fill"}, {"components", {{{"type", "Image"}, {"fields", {{"type", "Filled"}}}}}}}}}}}}};
+          PurchaseZoneObject(name)}}};
     engine::LoadSceneJson(yard.World(), {{"objects", {object}}}, name);
     Offer offer;
     engine::GameObject* root = yard.Scene().Find(name);

@@ -22,6 +22,7 @@
 #include "game/mining/grinder/MiningResourceReceiver.h"
 #include "game/productions/Resource.h"
 #include "game/productions/ResourcesZone.h"
+#include "game/productions/fabricators/Conveyor.h"
 
 namespace Kestrova {
 
@@ -51,7 +52,11 @@ void Grinder::Setup() {
     if (engine::Transform* parent = conveyorSlotsParent.Get())
         for (GrinderConveyorSlot* slot : parent->GetGameObject().GetComponentsInChildren<GrinderConveyorSlot>(true)) conveyorSlots.emplace_back(slot);
     recyclingAudioSource = GetComponentInChildren<engine::AudioSource>(true);
-    if (Kestrova::MiningResourceReceiver* receiver = miningResourceReceiver.Get()) receiver->Setup();
+    // The mine part comes from its own template: its receiver learns its grinder here.
+    if (Kestrova::MiningResourceReceiver* receiver = miningResourceReceiver.Get()) {
+        if (!receiver->GetGrinder()) receiver->SetGrinder(*this);
+        receiver->Setup();
+    }
     if (engine::GameObject* mine = grinderMineObject.Get()) mine->SetActive(false);
     if (engine::GameObject* shop = grinderShopObject.Get()) shop->SetActive(false);
     SetupOutputGroups();
@@ -145,6 +150,7 @@ void Grinder::StartRecycling() {
     if (engine::Animator* anim = animator.Get()) anim->SetBool(IsRecycling, true);
     if (engine::ParticleEffect* vfx = recyclingVfx.Get()) vfx->Play();
     if (engine::AudioSource* audio = recyclingAudioSource.Get()) audio->Play();
+    if (Conveyor* belt = conveyor.Get()) belt->StartMoving();
 }
 
 void Grinder::StopRecycling() {
@@ -152,6 +158,7 @@ void Grinder::StopRecycling() {
     if (engine::Animator* anim = animator.Get()) anim->SetBool(IsRecycling, false);
     if (engine::ParticleEffect* vfx = recyclingVfx.Get()) vfx->Stop();
     if (engine::AudioSource* audio = recyclingAudioSource.Get()) audio->Stop();
+    if (Conveyor* belt = conveyor.Get()) belt->StopMoving();
 }
 
 // The first free slot; when all are busy the first one is taken again at once.
@@ -232,6 +239,7 @@ void Grinder::Fields(engine::Archive& a) {
     a("config", config);
     a("recyclingVfx", recyclingVfx);
     a("animator", animator);
+    a("conveyor", conveyor);
     a("miningResourceReceiver", miningResourceReceiver);
     a("resourceReceivePoint", resourceReceivePoint);
     a("conveyorSlotsParent", conveyorSlotsParent);

@@ -26,6 +26,7 @@ class Transform;
 
 namespace Kestrova {
 
+class Conveyor;
 class GrinderConfig;
 class GrinderConveyorSlot;
 class MiningResource;
@@ -90,6 +91,7 @@ private:
     std::shared_ptr<GrinderConfig> config;
     engine::Ref<engine::ParticleEffect> recyclingVfx;
     engine::Ref<engine::Animator> animator;
+    engine::Ref<Conveyor> conveyor; // the shop part's belt, running while the look is on
     engine::Ref<Kestrova::MiningResourceReceiver> miningResourceReceiver;
     engine::Ref<engine::Transform> resourceReceivePoint;
     engine::Ref<engine::Transform> conveyorSlotsParent;

@@ -28,6 +28,7 @@ public:
     void Setup();
     bool IsUnloading(const IMiner& miner) const;
     void SetGrinder(Kestrova::Grinder& target) { grinder = &target; }
+    Kestrova::Grinder* GetGrinder() const { return grinder.Get(); }
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
