@@ -49,7 +49,9 @@ constexpr int kSeededOre = 6;
 class YardSession : public BundledGame {
 public:
     explicit YardSession(const std::filesystem::path& dataDir) : BundledGame(dataDir) {
-        if (loaded) Department().SwitchTruckActivity(false);
+        if (!loaded) return;
+        Department().SwitchTruckActivity(false);
+        OpenGrinderShopPart();
     }
 
     // The truck's coins waiting in the ore department's money zone, cleaned ore at the grinder.

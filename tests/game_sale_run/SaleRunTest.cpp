@@ -21,7 +21,9 @@ constexpr int kSeededOre = 14; // more than one truck's order, so the grinder's 
 
 class SaleRun : public BundledGame {
 public:
-    explicit SaleRun(const std::filesystem::path& dataDir) : BundledGame(dataDir, 7) {}
+    explicit SaleRun(const std::filesystem::path& dataDir) : BundledGame(dataDir, 7) {
+        if (loaded) OpenGrinderShopPart();
+    }
 
     SalesDepartment& Department() { return Part<SalesDepartment>("Shop/Departments/OreDepartment"); }
     Truck& OreTruck() { return *Department().Truck(); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
@@ -89,17 +90,29 @@ TEST(ScriptedYardRun, CollectsCoinsBuysAZoneAndKeepsItAfterARestart) {
     EXPECT_EQ(next->GetRemainingMoneyAmount(), again.Offer(kSecondOffer).PurchasableData().purchasePrice);
 }
 
-// A save that claims a million items in the grinder's output: the zone rebuilds only what it
-// can hold and the record keeps just those, so the next start is quick again.
-TEST(ScriptedYardRun, AZoneSavedWithAMillionItemsRestoresOnlyItsCapacity) {
+// A pile of the yard's kind with room for 100 items, added to the running yard and set up
+// the way the yard sets up its zones (restoring its saved contents).
+ResourcesZone& AddCappedPile(BundledGame& game) {
+    const auto scene = engine::Json::parse(R"({"objects": [{"name": "CappedPile", "components": [{"type": "ResourcesZone",
+        "fields": {"capacity": 100, "resourceRaceType": "Ore", "resourceGradeType": "OreClean", "isSendingZone": true,
+                   "resourcesGridPattern": {"kind": "Prewarm", "prewarm": {"gridPreferences": {"xRowSize": 4, "zRowSize": 4}}}}}]}]})");
+    EXPECT_TRUE(engine::LoadSceneJson(*game.world, scene, "capped pile").loaded);
+    auto& pile = game.Part<ResourcesZone>("CappedPile");
+    pile.Setup("Yard_CappedPile");
+    return pile;
+}
+
+// A save that claims a million items in one pile: the pile rebuilds only what it can hold and
+// the record keeps just those, so the next start is quick again.
+TEST(ScriptedYardRun, APileSavedWithAMillionItemsRestoresOnlyItsCapacity) {
     TempDataFolder data;
-    BundledGame::PrepareRecord(data.Path(), [](BundledGame& game, PlayerDB& record) {
-        BundledGame::SeedZone(record, game.GrinderOreOutput().Id(), 1000000, ResourceType::Copper);
+    BundledGame::PrepareRecord(data.Path(), [](BundledGame&, PlayerDB& record) {
+        BundledGame::SeedZone(record, "Yard_CappedPile", 1000000, ResourceType::Copper);
     });
     BundledYard again(data.Path());
     ASSERT_TRUE(again.loaded);
-    ResourcesZone& zone = again.GrinderOreOutput();
-    EXPECT_EQ(zone.GetResourcesAmount(), zone.GetCapacity());
-    ASSERT_NE(zone.SavedContents(), nullptr);
-    EXPECT_EQ(static_cast<int>(zone.SavedContents()->size()), zone.GetCapacity());
+    ResourcesZone& pile = AddCappedPile(again);
+    EXPECT_EQ(pile.GetResourcesAmount(), pile.GetCapacity());
+    ASSERT_NE(pile.SavedContents(), nullptr);
+    EXPECT_EQ(static_cast<int>(pile.SavedContents()->size()), pile.GetCapacity());
 }

@@ -28,6 +28,7 @@
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
 #include "game/managers/PurchasesManager.h"
+#include "game/mining/grinder/Grinder.h"
 #include "game/mining/shop/ShopController.h"
 #include "game/productions/ResourcesZone.h"
 
@@ -75,6 +76,12 @@ public:
         Kestrova::ResourcesZone* zone = Shop().GetResourceZoneForResourceType(Kestrova::ResourceRaceType::Ore, Kestrova::ResourceType::Copper);
         if (!zone) throw std::runtime_error("the yard has no output zone for cleaned ore");
         return *zone;
+    }
+    // What an open mine entrance does for the grinder: shows its shop part, where it stands.
+    void OpenGrinderShopPart() {
+        Kestrova::Grinder* grinder = Kestrova::Mediator::Instance()->Get<Kestrova::Grinder>();
+        if (!grinder) throw std::runtime_error("the yard has no grinder");
+        grinder->SetShopPartPositions(nullptr, nullptr);
     }
     engine::Vec3 PlayerPosition() { return Object("Yard/Player").GetTransform().Position(); }
 
