@@ -18,6 +18,7 @@
 #include "game/managers/ResourcesManager.h"
 #include "game/mining/MiningResource.h"
 #include "game/mining/grinder/Grinder.h"
+#include "game/mining/grinder/GrinderOutputGroup.h"
 #include "game/mining/shop/SalesDepartment.h"
 #include "game/mining/shop/TradingZone.h"
 #include "game/mining/shop/Truck.h"
@@ -76,6 +77,15 @@ public:
         return made;
     }
 
+    // Cleaned items the grinder has put into its output zones so far.
+    int Cleaned() const {
+        int made = 0;
+        if (const Grinder* grinder = Mediator::Instance()->Get<Grinder>())
+            for (const GrinderOutputGroup& group : grinder->OutputGroups())
+                if (ResourcesZone* zone = group.outputResourcesZone.Get()) made += zone->GetResourcesAmount();
+        return made;
+    }
+
     kestrova_app::AppOptions options;
     std::unique_ptr<engine::World> world;
     bool loaded = false;
@@ -114,6 +124,7 @@ private:
         Grinder* grinder = mediator.Get<Grinder>();
         ResourcesManager* resources = mediator.Get<ResourcesManager>();
         if (!grinder || !resources) return;
+        grinder->SetShopPartPositions(nullptr, nullptr); // shown, as an open mine entrance shows it
         for (int i = 0; i < kGrinderPieces; ++i) {
             const ResourceType type = i % 10 == 0 ? ResourceType::Ruby : ResourceType::Copper;
             if (auto* piece = dynamic_cast<MiningResource*>(resources->GetResource(type, ResourceGradeType::Ore))) grinder->AddResource(*piece, true);
@@ -131,7 +142,7 @@ void BM_BusyYardFrame(benchmark::State& state) {
     for (auto _ : state) yard.world->Tick(yard.options.frameStep);
     state.counters["trading_trucks"] = yard.TradingTrucks();
     state.counters["products"] = yard.Products();
-    state.counters["grinder"] = Mediator::Instance()->Get<Grinder>() != nullptr;
+    state.counters["cleaned"] = yard.Cleaned();
 }
 BENCHMARK(BM_BusyYardFrame)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
