@@ -14,7 +14,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/core/Mediator.h"
-#include "game/managers/PurchasesManager.h"
+#include "game/mining/shop/SalesDepartment.h"
+#include "game/mining/shop/TradingZone.h"
+#include "game/mining/shop/Truck.h"
 #include "game/productions/MoneyResourcesZone.h"
 #include "game/productions/ResourcesZone.h"
 #include "tests/game_core/TempDataFolder.h"
@@ -30,50 +32,63 @@ namespace {
 
 struct Progress {
     int wallet = 0;
-    int orePile = 0;
-    int oreDrop = 0;
+    int grinderOre = 0;
+    int tradingZone = 0;
     bool operator==(const Progress&) const = default;
 };
 
 void PrintTo(const Progress& p, std::ostream* out) {
-    *out << "wallet " << p.wallet << ", ore pile " << p.orePile << ", ore drop " << p.oreDrop;
+    *out << "wallet " << p.wallet << ", grinder's ore " << p.grinderOre << ", trading zone " << p.tradingZone;
 }
 
-// The bundled game with the yard's piles and the wallet at hand.
+constexpr int kSeededCoins = 30;
+constexpr int kSeededOre = 6;
+
+// The bundled yard with the ore department's truck held back, so what is put into its
+// trading zone stays there.
 class YardSession : public BundledGame {
 public:
-    using BundledGame::BundledGame;
-
-    bool SteerTo(float x, float z) { return WalkTo({x, 0.f, z}, 900); }
-
-    Kestrova::ResourcesZone& Pile(const std::string& name) {
-        return *Object("Yard/Zones/" + name).GetComponent<Kestrova::ResourcesZone>();
+    explicit YardSession(const std::filesystem::path& dataDir) : BundledGame(dataDir) {
+        if (!loaded) return;
+        Department().SwitchTruckActivity(false);
+        OpenGrinderShopPart();
     }
-    int Wallet() { return Kestrova::Mediator::Instance()->Get<Kestrova::PurchasesManager>()->GetMoneyAmount(); }
-    Progress Now() { return {Wallet(), Pile("CopperOrePile").GetResourcesAmount(), Pile("OreDrop").GetResourcesAmount()}; }
 
-    // Collects the coin pile, carries ore from its pile to the drop pile and steps off it,
-    // well clear of the purchase plots (a purchase would save by itself).
+    // The truck's coins waiting in the ore department's money zone, cleaned ore at the grinder.
+    static void PrepareSave(const std::filesystem::path& dataDir) {
+        PrepareRecord(dataDir, [](BundledGame& game, Kestrova::PlayerDB& record) {
+            auto& department = game.Part<Kestrova::SalesDepartment>(kDepartment);
+            SeedZone(record, department.MoneyZone()->Id(), kSeededCoins, Kestrova::ResourceType::Money);
+            SeedZone(record, game.GrinderOreOutput().Id(), kSeededOre, Kestrova::ResourceType::Copper);
+        });
+    }
+
+    Kestrova::SalesDepartment& Department() { return Part<Kestrova::SalesDepartment>(kDepartment); }
+    Progress Now() {
+        return {Wallet(), GrinderOreOutput().GetResourcesAmount(), Department().TradingZone()->GetResourcesAmount()};
+    }
+
+    // Collects the coins, carries ore from the grinder's output into the trading zone and
+    // steps off it, clear of every purchase marking (a purchase would save by itself).
     void Play() {
-        auto& coins = *Object("Shop/Yard/CoinPile/Money").GetComponent<Kestrova::MoneyResourcesZone>();
-        const int coinCount = coins.GetResourcesAmount();
-        ASSERT_TRUE(SteerTo(-4.f, -12.f));
-        ASSERT_TRUE(FramesUntil([&] { return Wallet() == coinCount; }, 1200)) << Wallet() << " of " << coinCount;
+        auto& coins = *Department().MoneyZone();
+        ASSERT_TRUE(WalkTo(coins.GetTransform().Position(), 900));
+        ASSERT_TRUE(FramesUntil([&] { return Wallet() == kSeededCoins; }, 1200)) << Wallet() << " of " << kSeededCoins;
 
-        Kestrova::ResourcesZone& ore = Pile("CopperOrePile");
-        const int oreAtStart = ore.GetResourcesAmount();
-        ASSERT_TRUE(SteerTo(-10.f, -14.f));
-        ASSERT_TRUE(FramesUntil([&] { return ore.GetResourcesAmount() < oreAtStart; }, 600));
+        Kestrova::ResourcesZone& ore = GrinderOreOutput();
+        ASSERT_TRUE(WalkTo(ore.GetTransform().Position(), 900));
+        ASSERT_TRUE(FramesUntil([&] { return ore.GetResourcesAmount() < kSeededOre; }, 600));
         Frames(120); // the hands fill
-        const int carried = oreAtStart - ore.GetResourcesAmount();
-        ASSERT_TRUE(SteerTo(-10.f, -16.5f));
-        ASSERT_TRUE(SteerTo(10.f, -16.5f));
-        ASSERT_TRUE(SteerTo(10.f, -14.f));
-        ASSERT_TRUE(FramesUntil([&] { return Pile("OreDrop").GetResourcesAmount() == carried; }, 900));
-        ASSERT_TRUE(SteerTo(10.f, -16.5f));
+        const int carried = kSeededOre - ore.GetResourcesAmount();
+        Kestrova::ResourcesZone& trading = *Department().TradingZone();
+        ASSERT_TRUE(WalkTo(trading.GetTransform().Position(), 900));
+        ASSERT_TRUE(FramesUntil([&] { return trading.GetResourcesAmount() == carried; }, 900));
+        ASSERT_TRUE(WalkTo(trading.GetTransform().Position() + engine::Vec3(4.f, 0.f, 0.f)));
         Frames(30);
     }
 
+private:
+    static constexpr const char* kDepartment = "Shop/Departments/OreDepartment";
 };
 
 enum class Ending { HeadlessSigterm, HeadlessSigint, WindowClosed, WindowSigterm, QuitAfter };
@@ -152,13 +167,14 @@ TEST_P(SavingOnExit, TheNextStartHasTheCarriedItemsAndTheWallet) {
     TempDataFolder data;
     Progress before;
     {
+        YardSession::PrepareSave(data.Path());
         YardSession session(data.Path());
         ASSERT_TRUE(session.loaded);
         session.Play();
         if (HasFailure()) return;
         before = session.Now();
         ASSERT_GT(before.wallet, 0);
-        ASSERT_GT(before.oreDrop, 0);
+        ASSERT_GT(before.tradingZone, 0);
         const int frameBefore = session.world->GetTime().frameCount;
         engine::LogCapture quiet;
         EXPECT_EQ(EndTheRun(session, GetParam()), 0);

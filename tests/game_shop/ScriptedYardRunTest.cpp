@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneFile.h"
 #include "engine/core/World.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
@@ -11,7 +12,9 @@
 #include "game/mining/shop/ShopController.h"
 #include "game/productions/MoneyResourcesZone.h"
 #include "game/productions/ResourcesZone.h"
-#include "game/productions/purchases/PurchasableProp.h"
+#include "game/mining/shop/SalesDepartment.h"
+#include "game/mining/shop/Truck.h"
+#include "game/productions/purchases/PurchaseObjectBase.h"
 #include "game/productions/purchases/PurchaseZone.h"
 #include "game/tools/saveload/SaveLoadSystem.h"
 #include "tests/game_core/TempDataFolder.h"
@@ -21,46 +24,52 @@ using namespace Kestrova;
 
 namespace {
 
+constexpr const char* kOreDepartment = "Shop/Departments/OreDepartment";
+constexpr const char* kFirstOffer = "Shop/Departments/IngotDepartment";
+constexpr const char* kSecondOffer = "Shop/Departments/GemDepartment";
+
 // The bundled game with the shop's services at hand.
 class BundledYard : public BundledGame {
 public:
     explicit BundledYard(const std::filesystem::path& dataDir) : BundledGame(dataDir, 3) {}
 
-    PurchasesManager& Wallet() { return *Mediator::Instance()->Get<PurchasesManager>(); }
-    ShopController& Shop() { return *Mediator::Instance()->Get<ShopController>(); }
-    PurchasableProp& Offer(const char* path) { return *Object(path).GetComponent<PurchasableProp>(); }
+    PurchaseObjectBase& Offer(const char* path) { return Part<PurchaseObjectBase>(path); }
+    MoneyResourcesZone& OreMoney() { return *Part<SalesDepartment>(kOreDepartment).MoneyZone(); }
 };
 
 } // namespace
 
-// Collect the starting coins, buy the first offer, pause, restart: the bought object is
-// there, the next offer shows with its whole price, and the wallet is what was left.
+// Collect the ore truck's coins, buy the first department of the chain, pause, restart: the
+// department is there, the next offer shows with its whole price, and the wallet is what was left.
 TEST(ScriptedYardRun, CollectsCoinsBuysAZoneAndKeepsItAfterARestart) {
     TempDataFolder data;
+    int coins = 0;
+    BundledGame::PrepareRecord(data.Path(), [&](BundledGame& game, PlayerDB& record) {
+        coins = game.Part<PurchaseObjectBase>(kFirstOffer).PurchasableData().purchasePrice + 15;
+        BundledGame::SeedZone(record, game.Part<SalesDepartment>(kOreDepartment).MoneyZone()->Id(), coins, ResourceType::Money);
+    });
     int walletAfterPurchase = 0;
     {
         BundledYard yard(data.Path());
         ASSERT_TRUE(yard.loaded);
-        auto* pile = yard.Object("Shop/Yard/CoinPile/Money").GetComponent<MoneyResourcesZone>();
-        ASSERT_NE(pile, nullptr);
-        const int coins = pile->GetResourcesAmount();
-        ASSERT_GT(coins, 40);
+        MoneyResourcesZone& pile = yard.OreMoney();
+        ASSERT_EQ(pile.GetResourcesAmount(), coins);
 
-        ASSERT_TRUE(yard.WalkTo(pile->GetTransform().Position()));
-        ASSERT_TRUE(yard.FramesUntil([&] { return yard.Wallet().GetMoneyAmount() == coins; }, 1200))
-            << yard.Wallet().GetMoneyAmount() << " of " << coins;
-        EXPECT_EQ(pile->GetResourcesAmount(), 0);
+        ASSERT_TRUE(yard.WalkTo(pile.GetTransform().Position(), 900));
+        ASSERT_TRUE(yard.FramesUntil([&] { return yard.Wallet() == coins; }, 1200)) << yard.Wallet() << " of " << coins;
+        EXPECT_EQ(pile.GetResourcesAmount(), 0);
 
-        PurchasableProp& lamp = yard.Offer("Shop/Yard/StreetLamp");
-        const int price = lamp.PurchasableData().purchasePrice;
-        ASSERT_TRUE(yard.WalkTo(lamp.GetPurchaseZone()->GetTransform().Position()));
-        ASSERT_TRUE(yard.FramesUntil([&] { return lamp.IsActive(); }, 600));
-        EXPECT_TRUE(lamp.View()->ActiveSelf());
-        EXPECT_EQ(yard.Shop().GetCurrentScore(), lamp.PurchasableData().scoreAmount);
+        PurchaseObjectBase& first = yard.Offer(kFirstOffer);
+        const int price = first.PurchasableData().purchasePrice;
+        ASSERT_TRUE(first.GetPurchaseZone()->IsActive()) << "the first offer shows from the start";
+        ASSERT_TRUE(yard.WalkTo(first.GetPurchaseZone()->GetTransform().Position(), 900));
+        ASSERT_TRUE(yard.FramesUntil([&] { return first.IsActive(); }, 900));
+        EXPECT_TRUE(first.View()->ActiveSelf());
+        EXPECT_EQ(yard.Shop().GetCurrentScore(), first.PurchasableData().scoreAmount);
         yard.Frames(60);
-        PurchaseZone* next = yard.Offer("Shop/Yard/Fountain").GetPurchaseZone();
+        PurchaseZone* next = yard.Offer(kSecondOffer).GetPurchaseZone();
         EXPECT_TRUE(next->IsActive()) << "the score opened the next offer";
-        walletAfterPurchase = yard.Wallet().GetMoneyAmount();
+        walletAfterPurchase = yard.Wallet();
         EXPECT_EQ(walletAfterPurchase, coins - price);
 
         // Walk off, then the application goes to the background: the record is written.
@@ -70,43 +79,40 @@ TEST(ScriptedYardRun, CollectsCoinsBuysAZoneAndKeepsItAfterARestart) {
     BundledYard again(data.Path());
     ASSERT_TRUE(again.loaded);
     again.Frames(30); // a zone behind a threshold takes money 200 ms after it shows
-    PurchasableProp& lamp = again.Offer("Shop/Yard/StreetLamp");
-    EXPECT_TRUE(lamp.IsActive());
-    EXPECT_TRUE(lamp.View()->ActiveSelf());
-    EXPECT_FALSE(lamp.GetPurchaseZone()->GetGameObject().ActiveSelf());
-    EXPECT_EQ(again.Wallet().GetMoneyAmount(), walletAfterPurchase);
-    EXPECT_EQ(again.Object("Shop/Yard/CoinPile/Money").GetComponent<MoneyResourcesZone>()->GetResourcesAmount(), 0)
-        << "the starting coins are laid only once";
-    PurchaseZone* next = again.Offer("Shop/Yard/Fountain").GetPurchaseZone();
+    PurchaseObjectBase& first = again.Offer(kFirstOffer);
+    EXPECT_TRUE(first.IsActive());
+    EXPECT_TRUE(first.View()->ActiveSelf());
+    EXPECT_FALSE(first.GetPurchaseZone()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(again.Wallet(), walletAfterPurchase);
+    EXPECT_EQ(again.OreMoney().GetResourcesAmount(), 0) << "collected coins do not come back";
+    PurchaseZone* next = again.Offer(kSecondOffer).GetPurchaseZone();
     EXPECT_TRUE(next->IsActive());
-    EXPECT_EQ(next->GetRemainingMoneyAmount(), again.Offer("Shop/Yard/Fountain").PurchasableData().purchasePrice);
+    EXPECT_EQ(next->GetRemainingMoneyAmount(), again.Offer(kSecondOffer).PurchasableData().purchasePrice);
 }
 
-// A save that claims a million items in one of the yard's piles: the pile rebuilds only what
-// it can hold and the record keeps just those, so the next start is quick again.
+// A pile of the yard's kind with room for 100 items, added to the running yard and set up
+// the way the yard sets up its zones (restoring its saved contents).
+ResourcesZone& AddCappedPile(BundledGame& game) {
+    const auto scene = engine::Json::parse(R"({"objects": [{"name": "CappedPile", "components": [{"type": "ResourcesZone",
+        "fields": {"capacity": 100, "resourceRaceType": "Ore", "resourceGradeType": "OreClean", "isSendingZone": true,
+                   "resourcesGridPattern": {"kind": "Prewarm", "prewarm": {"gridPreferences": {"xRowSize": 4, "zRowSize": 4}}}}}]}]})");
+    EXPECT_TRUE(engine::LoadSceneJson(*game.world, scene, "capped pile").loaded);
+    auto& pile = game.Part<ResourcesZone>("CappedPile");
+    pile.Setup("Yard_CappedPile");
+    return pile;
+}
+
+// A save that claims a million items in one pile: the pile rebuilds only what it can hold and
+// the record keeps just those, so the next start is quick again.
 TEST(ScriptedYardRun, APileSavedWithAMillionItemsRestoresOnlyItsCapacity) {
     TempDataFolder data;
-    std::string key;
-    {
-        BundledYard yard(data.Path());
-        ASSERT_TRUE(yard.loaded);
-        ResourcesZone* pile = yard.Object("Yard/Zones/CopperOrePile").GetComponent<ResourcesZone>();
-        ASSERT_NE(pile, nullptr);
-        ASSERT_NE(pile->SavedContents(), nullptr);
-        yard.world->SetPaused(true);
-    }
-    ProjectData record;
-    ASSERT_TRUE(SaveLoadSystem::TryLoadData(record));
-    for (const auto& [zone, contents] : record.playerDB->zonesResourcesData)
-        if (zone.find("CopperOrePile") != std::string::npos) key = zone;
-    ASSERT_FALSE(key.empty());
-    const ResourceType type = record.playerDB->zonesResourcesData.At(key).front();
-    record.playerDB->zonesResourcesData[key] = std::vector<ResourceType>(1000000, type);
-    ASSERT_TRUE(SaveLoadSystem::TrySaveData(record));
-
+    BundledGame::PrepareRecord(data.Path(), [](BundledGame&, PlayerDB& record) {
+        BundledGame::SeedZone(record, "Yard_CappedPile", 1000000, ResourceType::Copper);
+    });
     BundledYard again(data.Path());
     ASSERT_TRUE(again.loaded);
-    ResourcesZone* pile = again.Object("Yard/Zones/CopperOrePile").GetComponent<ResourcesZone>();
-    EXPECT_EQ(pile->GetResourcesAmount(), pile->GetCapacity());
-    EXPECT_EQ(static_cast<int>(pile->SavedContents()->size()), pile->GetCapacity());
+    ResourcesZone& pile = AddCappedPile(again);
+    EXPECT_EQ(pile.GetResourcesAmount(), pile.GetCapacity());
+    ASSERT_NE(pile.SavedContents(), nullptr);
+    EXPECT_EQ(static_cast<int>(pile.SavedContents()->size()), pile.GetCapacity());
 }

@@ -5,6 +5,9 @@
 //   BundledGame game(data.Path());
 //   ASSERT_TRUE(game.WalkTo({-4.f, 0.f, -12.f}));
 //   game.FramesUntil([&] { return done; }, 600);
+//
+// The yard starts empty-handed (no coins, no goods); a test that needs some prepares a save
+// first with PrepareRecord.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +16,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
@@ -20,6 +24,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/abstract/ResourceRaceType.h"
+#include "game/abstract/ResourceType.h"
+#include "game/core/Mediator.h"
+#include "game/localdb/PlayerDB.h"
+#include "game/managers/PurchasesManager.h"
+#include "game/mining/grinder/Grinder.h"
+#include "game/mining/shop/ShopController.h"
+#include "game/productions/ResourcesZone.h"
 
 class BundledGame {
 public:
@@ -55,6 +67,27 @@ public:
         if (!object) throw std::runtime_error("no object " + path);
         return *object;
     }
+    template <class T>
+    T& Part(const std::string& path) {
+        T* part = Object(path).GetComponent<T>();
+        if (!part) throw std::runtime_error("no such part on " + path);
+        return *part;
+    }
+    Kestrova::PlayerDB& Record() { return *Kestrova::Mediator::Instance()->Get<Kestrova::PlayerDB>(); }
+    int Wallet() { return Kestrova::Mediator::Instance()->Get<Kestrova::PurchasesManager>()->GetMoneyAmount(); }
+    Kestrova::ShopController& Shop() { return *Kestrova::Mediator::Instance()->Get<Kestrova::ShopController>(); }
+    // The grinder's output zone for cleaned copper: where the yard's goods come from.
+    Kestrova::ResourcesZone& GrinderOreOutput() {
+        Kestrova::ResourcesZone* zone = Shop().GetResourceZoneForResourceType(Kestrova::ResourceRaceType::Ore, Kestrova::ResourceType::Copper);
+        if (!zone) throw std::runtime_error("the yard has no output zone for cleaned ore");
+        return *zone;
+    }
+    // What an open mine entrance does for the grinder: shows its shop part, where it stands.
+    void OpenGrinderShopPart() {
+        Kestrova::Grinder* grinder = Kestrova::Mediator::Instance()->Get<Kestrova::Grinder>();
+        if (!grinder) throw std::runtime_error("the yard has no grinder");
+        grinder->SetShopPartPositions(nullptr, nullptr);
+    }
     engine::Vec3 PlayerPosition() { return Object("Yard/Player").GetTransform().Position(); }
 
     // Holds the stick along the ground direction (y is ignored); a tiny one leaves it as it is.
@@ -82,6 +115,20 @@ public:
         Release();
         Frames(1);
         return arrived;
+    }
+
+    // A prepared save: starts the game on `dataDir`, lets `edit` change the live player record
+    // (edit(game, record)) and pauses, which writes it. The next game on the folder starts from it.
+    template <class Edit>
+    static void PrepareRecord(const std::filesystem::path& dataDir, Edit edit) {
+        BundledGame game(dataDir);
+        ASSERT_TRUE(game.loaded);
+        edit(game, game.Record());
+        game.world->SetPaused(true);
+    }
+    // Puts `count` entries of `type` into a zone's saved contents, as a save would list them.
+    static void SeedZone(Kestrova::PlayerDB& record, const std::string& zoneId, int count, Kestrova::ResourceType type) {
+        record.zonesResourcesData[zoneId] = std::vector<Kestrova::ResourceType>(static_cast<std::size_t>(count), type);
     }
 
     kestrova_app::AppOptions options;
