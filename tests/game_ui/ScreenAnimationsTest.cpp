@@ -104,9 +104,10 @@ TEST(DownScreenBase, GrowsOutOfItsBottomEdgeThenShrinksBackAndDestroysItself) {
     panel->closeButton->Click();
     w.t.Frames(FramesOf(DownScreenBase::kCloseSeconds) - 1);
     EXPECT_EQ(closed, 0);
+    const engine::Ref<DownScreenBase> stillThere(panel); // the screen may be gone with its close
     w.t.Frames(1);
     EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(panel->IsActive());
+    EXPECT_TRUE(!stillThere || !stillThere->IsActive());
     w.t.Frames(1);
     EXPECT_EQ(w.t.world.GetScene().Find("MainCanvas/Panel(Clone)"), nullptr);
 }
