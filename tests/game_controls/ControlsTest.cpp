@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "app/Bootstrap.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ui/cheats/CheatMoneyButton.h"
@@ -96,6 +99,24 @@ TEST(ProgressBarSlider, AnImmediateValueReplacesARunningTween) {
     w.bar->SetPercent(0.3f);
     w.Seconds(1.f);
     EXPECT_FLOAT_EQ(w.slider->value, 0.3f);
+}
+
+// The bundled bar that screens and cards place: wired to its own slider and handle.
+TEST(ProgressBarSlider, BundledTemplateMovesItsFillAndHandle) {
+    kestrova_app::RegisterAllTypes();
+    engine::World world;
+    world.Assets().SetRoot(std::string(KESTROVA_SOURCE_DIR) + "/content");
+    const auto prefab = world.Assets().LoadTemplate("templates/ui/controls/ProgressBar.json");
+    ASSERT_NE(prefab, nullptr);
+    engine::GameObject* bar = world.GetScene().Instantiate(*prefab);
+    ASSERT_NE(bar, nullptr);
+    ProgressBarSlider& progress = *bar->GetComponent<ProgressBarSlider>();
+    ASSERT_TRUE(progress.slider && progress.handleObject);
+    progress.SetPercent(0.5f);
+    EXPECT_TRUE(progress.handleObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(progress.slider->value, 0.5f);
+    progress.slider->ApplyToRects();
+    EXPECT_FLOAT_EQ(progress.slider->fillRect->anchorMax.x, 0.5f);
 }
 
 TEST(PriceView, ShowsTheIconAndThePlainPriceWithADollarSign) {
