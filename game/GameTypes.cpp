@@ -12,6 +12,7 @@
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
 #include "game/ui/ScreensTypes.h"
+#include "game/ui/controls/ControlsTypes.h"
 
 namespace Kestrova {
 
@@ -26,6 +27,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterEntrancesTypes(registry);
     RegisterFabricatorsTypes(registry);
     RegisterScreensTypes(registry);
+    RegisterControlsTypes(registry);
     RegisterCamerasTypes(registry);
     RegisterTransitionTypes(registry);
 }

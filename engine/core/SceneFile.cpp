@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -151,6 +152,8 @@ public:
         templatesInProgress_.pop_back();
         return root;
     }
+
+    void SetFile(std::string file) { file_ = std::move(file); }
 
     void ApplyFields() {
         for (auto& p : pending_) {
@@ -369,21 +372,72 @@ Json DescribeComponents(const GameObject& object, ReferenceResolver& refs) {
     return j;
 }
 
+namespace {
+
+bool HasSceneShape(const Json& scene) { return scene.is_object() && scene.contains("objects") && scene["objects"].is_array(); }
+
+constexpr int kMaxBaseSceneDepth = 8;
+
+// The files of a scene and of its chain of bases, the deepest base first. A base that cannot
+// be read or has no scene shape is reported and left out; the scene itself still loads.
+struct SceneLayer {
+    std::string file;
+    std::shared_ptr<const Json> json;
+};
+
+std::vector<SceneLayer> SceneLayers(World& world, const Json& scene, std::string_view fileName, int& errors) {
+    std::vector<SceneLayer> layers{{std::string(fileName), std::shared_ptr<const Json>(&scene, [](const Json*) {})}};
+    while (layers.back().json->contains("base")) {
+        const Json& base = (*layers.back().json)["base"];
+        const std::string& from = layers.back().file;
+        const auto fail = [&](const std::string& message) {
+            Log::Error("{}: base: {}", from, message);
+            ++errors;
+        };
+        if (!base.is_string()) {
+            fail("expected the content path of a scene file");
+            break;
+        }
+        const std::string path = base.get<std::string>();
+        const bool repeated = std::any_of(layers.begin(), layers.end(), [&](const SceneLayer& l) { return l.file == path; });
+        if (repeated || layers.size() > kMaxBaseSceneDepth) {
+            fail("'" + path + (repeated ? "' is already part of this scene" : "': bases nest too deep"));
+            break;
+        }
+        std::unique_ptr<Json> json = world.Assets().ReadJson(path);
+        if (!json || !HasSceneShape(*json)) {
+            fail(json ? "'" + path + "' needs an \"objects\" array" : "cannot load '" + path + "'");
+            break;
+        }
+        layers.push_back({path, std::shared_ptr<const Json>(std::move(json))});
+    }
+    std::reverse(layers.begin(), layers.end());
+    return layers;
+}
+
+} // namespace
+
 SceneLoadResult LoadSceneJson(World& world, const Json& scene, std::string_view fileName) {
     SceneLoadResult result;
-    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+    if (!HasSceneShape(scene)) {
         Log::Error("{}: a scene file needs an \"objects\" array", std::string(fileName));
         result.errors = 1;
         return result;
     }
     result.loaded = true;
+    int baseErrors = 0;
+    const std::vector<SceneLayer> layers = SceneLayers(world, scene, fileName, baseErrors);
     Builder builder(world, std::string(fileName));
+    // One set of names for every layer: the scene's references reach the objects of its bases.
     FileResolver names(world);
     result.stoppedByFault = !BuildBatch(world, fileName, [&] {
-        for (const Json& object : scene["objects"]) builder.Build(object, nullptr, names, &names, "", 0);
+        for (const SceneLayer& layer : layers) {
+            builder.SetFile(layer.file);
+            for (const Json& object : (*layer.json)["objects"]) builder.Build(object, nullptr, names, &names, "", 0);
+        }
         builder.ApplyFields();
     });
-    result.errors = builder.Errors() + (result.stoppedByFault ? 1 : 0);
+    result.errors = baseErrors + builder.Errors() + (result.stoppedByFault ? 1 : 0);
     return result;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Scenes and templates in JSON.
 //
-// A scene file: {"objects": [<object>, ...]}. An object:
+// A scene file: {"objects": [<object>, ...]}, optionally with "base": "scenes/Main.json":
+// the base scene's objects (and its own base's, first) are built before the file's own, and
+// the file's references may point into them. An object:
 //   {
 //     "name": "Truck",                      // required
 //     "active": true, "layer": 0,           // optional

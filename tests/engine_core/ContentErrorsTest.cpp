@@ -229,3 +229,49 @@ TEST(ContentFiles, ATemplateThatContainsItselfIsRefused) {
     EXPECT_EQ(world.GetScene().ObjectCount(), 1u);
     fs::remove_all(root);
 }
+
+// A scene built on a base: the base's objects first, references across the two, and a
+// bad base reported without stopping the scene's own objects.
+TEST(ContentFiles, ASceneOnABaseBuildsBothAndRefusesBadBases) {
+    TypeRegistry::Global().RegisterComponent<Gauge>("Gauge");
+    const fs::path root = fs::temp_directory_path() / ("kestrova-base-scene-" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    std::ofstream(root / "Main.json") << R"({"objects": [{"name": "Yard", "components": [{"type": "Gauge", "fields": {"count": 3}}]}]})";
+    std::ofstream(root / "Cycle.json") << R"({"base": "Cycle.json", "objects": []})";
+    std::ofstream(root / "Shapeless.json") << R"({"things": []})";
+    struct BaseCase {
+        const char* base;
+        int errors;
+        const char* error;
+    };
+    const BaseCase cases[] = {
+        {R"("Main.json")", 0, ""},
+        {R"("Missing.json")", 1, "s.json: base: cannot load 'Missing.json'"},
+        {R"("Shapeless.json")", 1, "s.json: base: 'Shapeless.json' needs an \"objects\" array"},
+        {R"("Cycle.json")", 1, "Cycle.json: base: 'Cycle.json' is already part of this scene"},
+        {"7", 1, "s.json: base: expected the content path of a scene file"},
+    };
+    for (const BaseCase& c : cases) {
+        SCOPED_TRACE(c.base);
+        World world;
+        world.Assets().SetRoot(root);
+        LogCapture capture;
+        const std::string scene = std::string(R"({"base": )") + c.base +
+                                  R"(, "objects": [{"name": "Debug", "components": [{"type": "Gauge", "fields": {"target": "Yard"}}]}]})";
+        const auto result = LoadContentText(world, scene, "s.json");
+        GameObject* debug = world.GetScene().Find("Debug");
+        ASSERT_TRUE(debug);
+        if (c.errors == 0) {
+            EXPECT_EQ(result.errors, 0) << Listed(capture);
+            GameObject* yard = world.GetScene().Find("Yard");
+            ASSERT_TRUE(yard);
+            EXPECT_EQ(yard->GetComponent<Gauge>()->count, 3);
+            EXPECT_EQ(debug->GetComponent<Gauge>()->target.Get(), yard);
+            EXPECT_EQ(yard->GetTransform().GetSiblingIndex(), 0);
+        } else {
+            EXPECT_GE(result.errors, c.errors);
+            EXPECT_TRUE(capture.Contains(LogLevel::Error, c.error)) << Listed(capture);
+        }
+    }
+    fs::remove_all(root);
+}

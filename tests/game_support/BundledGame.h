@@ -24,6 +24,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/abstract/ResourceRaceType.h"
 #include "game/abstract/ResourceType.h"
 #include "game/core/Mediator.h"
@@ -38,8 +41,10 @@ public:
     // Runs after the scene loaded and before its first frame (the start-up sequence).
     using BeforeStart = std::function<void(engine::World&)>;
 
-    explicit BundledGame(const std::filesystem::path& dataDir, unsigned long long seed = 1, const BeforeStart& beforeStart = {}) {
+    explicit BundledGame(const std::filesystem::path& dataDir, unsigned long long seed = 1, const BeforeStart& beforeStart = {},
+                         const std::string& scene = "scenes/Main.json") {
         options.headless = true;
+        options.scene = scene;
         options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
         options.dataDir = dataDir;
         options.seed = seed;
@@ -87,6 +92,14 @@ public:
         Kestrova::Grinder* grinder = Kestrova::Mediator::Instance()->Get<Kestrova::Grinder>();
         if (!grinder) throw std::runtime_error("the yard has no grinder");
         grinder->SetShopPartPositions(nullptr, nullptr);
+    }
+    // Taps the middle of the button as laid out on the screen, then runs a frame; true when
+    // the tap reached that button.
+    bool Tap(engine::Button& button) {
+        const engine::UiRect r = button.GetComponent<engine::RectTransform>()->ScreenRect();
+        const bool clicked = engine::UiSystem::Of(*world).Tap(r.min + r.size * 0.5f) == &button;
+        Frames(1);
+        return clicked;
     }
     engine::Vec3 PlayerPosition() { return Object("Yard/Player").GetTransform().Position(); }
 

@@ -33,13 +33,6 @@ struct ScreensGame : BundledGame {
     T* Service() {
         return Kestrova::Mediator::Instance()->Get<T>();
     }
-    // Taps the middle of the button as laid out on the screen; true when the tap reached it.
-    bool Tap(engine::Button& button) {
-        const engine::UiRect r = button.GetComponent<engine::RectTransform>()->ScreenRect();
-        const bool clicked = engine::UiSystem::Of(*world).Tap(r.min + r.size * 0.5f) == &button;
-        Frames(1);
-        return clicked;
-    }
     SettingsScreen* OpenSettings() {
         SettingsScreen* opened = nullptr;
         auto listening = Service<ScreensManager>()->OnPushScreen.SubscribeScoped(

@@ -1,9 +1,7 @@
 #pragma once
-// The button that points the camera at what the player should do next. What a click does
-// comes from the shop floor's registry once it exists; until then it is the default action
-// (empty: the click does nothing).
-#include <functional>
-
+// The button that points the camera at what the player should do next: the tutorial's
+// current target, or else the purchase zones waiting for the player (the shop controller
+// keeps both and runs the focus shots).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -14,17 +12,17 @@ class Button;
 
 namespace Kestrova {
 
+class ShopController;
+
 class NavigationButton : public engine::Component {
 public:
     engine::Ref<engine::Button> button;
-
-    // Filled by the part of the game that knows the current targets.
-    static std::function<void()>& FocusOnCurrentTargets();
 
     void Setup();
     void Fields(engine::Archive& a) override;
 
 private:
+    engine::Ref<ShopController> shopController;
     engine::Subscription clicked;
 };
 

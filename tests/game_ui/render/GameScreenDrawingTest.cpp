@@ -97,5 +97,33 @@ TEST_F(GameScreenDrawingTest, TheBlackoutHalfwayThroughItsFadeDimsThePictureByHa
     EXPECT_NEAR(Brightness(during), Brightness(before) * (1.f - blackout->Darkness()), 12.f);
 }
 
+// The debug scene's cheat panel draws over the game, and its hide button takes the wallet and
+// the panel off the picture while it stays itself.
+TEST_F(GameScreenDrawingTest, TheDebugPanelDrawsAndItsHideButtonClearsTheInterface) {
+    const std::string panel = "DebugCheats/CheatPanel";
+    const auto cheatRed = [](Rgb c) { return c.r > 100 && c.g < 80 && c.b < 90; };
+    const auto gold = [](Rgb c) { return c.r > 180 && c.g > 120 && c.b < 90; };
+    TempDataFolder data;
+    BundledGame game(data.Path(), 1, {}, "scenes/Debug.json");
+    const glm::ivec2 size(1280, 720);
+    engine::CameraSystem::Of(*game.world).SetScreenSize(glm::vec2(size));
+    game.Frames(1);
+    const std::string coin = "Screens/MainCanvas/GameScreen(Clone)/Wallet/Coin";
+    const ImageRgba shown = DrawFrame(*game.world, size);
+    Keep(shown, "debug_panel");
+    EXPECT_GT(Count(shown, game, panel + "/MoneyButton", cheatRed), 3000);
+    EXPECT_GT(Count(shown, game, panel + "/NextMineButton", cheatRed), 3000);
+    EXPECT_GT(Count(shown, game, coin, gold), 500);
+    const int coinArea = Count(shown, game, coin, [](Rgb) { return true; });
+
+    engine::Button& hide = *game.Object("DebugCheats/HideUiButton").GetComponent<engine::Button>();
+    ASSERT_TRUE(game.Tap(hide));
+    const ImageRgba hidden = DrawFrame(*game.world, size);
+    Keep(hidden, "debug_panel_hidden");
+    EXPECT_GT(Count(hidden, game, "DebugCheats/HideUiButton", cheatRed), 2000);
+    EXPECT_LT(Count(hidden, game, panel + "/MoneyButton", cheatRed), 300);
+    EXPECT_LT(Count(hidden, game, coin, gold), coinArea / 10);
+}
+
 } // namespace
 } // namespace render::testing

@@ -1,0 +1,26 @@
+// The game screen's navigation button on the bundled game: a tap sends the camera to the
+// shop controller's current target.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/cameras/CameraManager.h"
+#include "game/core/Mediator.h"
+#include "game/ui/controls/NavigationButton.h"
+#include "tests/game_core/TempDataFolder.h"
+#include "tests/game_support/BundledGame.h"
+
+using namespace Kestrova;
+
+TEST(NavigationButton, ATapFocusesTheCameraOnTheCurrentTarget) {
+    TempDataFolder data;
+    BundledGame game(data.Path());
+    ASSERT_TRUE(game.loaded);
+    CameraManager& cameras = *Mediator::Instance()->Get<CameraManager>();
+    ASSERT_TRUE(game.FramesUntil([&] { return !cameras.IsFocusProcess(); }, 1800));
+    engine::Button& button =
+        *game.Part<NavigationButton>("Screens/MainCanvas/GameScreen(Clone)/NavigationButton").button;
+
+    game.Shop().RegisterTutorialTarget(game.Object("Yard/Player").GetTransform());
+    ASSERT_TRUE(game.Tap(button));
+    EXPECT_TRUE(cameras.IsFocusProcess());
+}
