@@ -146,7 +146,7 @@ engine::Task<bool> Mover::Move(engine::Ref<engine::Transform> target) {
     }
     StartMove();
     float standstillTime = 0.f;
-    engine::Vec3 lastPosition = GetTransform().Position();
+    float closest = navAgent->RemainingDistance();
     bool reachable = true;
     for (;;) {
         // The zone went away, or the yard changed under the path (the mesh was rebuilt).
@@ -155,15 +155,16 @@ engine::Task<bool> Mover::Move(engine::Ref<engine::Transform> target) {
             break;
         }
         if (Arrived()) break;
-        const engine::Vec3 position = GetTransform().Position();
-        const engine::Vec3 moved = position - lastPosition;
-        if (moved.x * moved.x + moved.y * moved.y + moved.z * moved.z < 1e-10f) {
+        // Blocked: other movers crowd the same stand point, or something stands in the way.
+        // Counted by progress along the path, as crowding agents never quite stand still.
+        const float remaining = navAgent->RemainingDistance();
+        if (remaining < closest - kMinProgress) {
+            closest = remaining;
+            standstillTime = 0.f;
+        } else {
             standstillTime += GetTime().deltaTime;
             if (standstillTime >= kStandstillLimit) break;
-        } else {
-            standstillTime = 0.f;
         }
-        lastPosition = position;
         co_await engine::NextFrame();
     }
     StopMove();

@@ -24,8 +24,9 @@ class WorkersManager;
 
 class Mover : public Worker, public IShopMover {
 public:
-    // Walks shorter than this with no movement end where the mover stands.
+    // A walk that gets no nearer (by kMinProgress) for this long ends where the mover stands.
     static constexpr float kStandstillLimit = 0.5f;
+    static constexpr float kMinProgress = 0.02f;
     static constexpr float kArrivalDistance = 0.1f;
     static constexpr int kNoJobPauseMs = 500;
     // How long a route the mover could not walk is skipped.
