@@ -13,6 +13,7 @@
 #include "app/Bootstrap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavigationSystem.h"
 #include "game/characters/workers/Mover.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
@@ -29,7 +30,7 @@ using namespace Kestrova;
 
 constexpr int kMovers = 10;
 constexpr int kCleanedOre = 300;
-constexpr int kIngots = 60;
+constexpr int kIngots = 12; // the furnace output's capacity
 
 class HaulingYard {
 public:
@@ -99,5 +100,19 @@ void BM_TenMoversFrame(benchmark::State& state) {
     state.counters["budget_us"] = 500;
 }
 BENCHMARK(BM_TenMoversFrame)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+// The hitch when the yard changes (a bought department shows its machines): the whole
+// navigation mesh is built again.
+void BM_YardNavMeshRebuild(benchmark::State& state) {
+    HaulingYard yard;
+    auto* navigation = yard.loaded ? yard.world->GetSystem<engine::NavigationSystem>() : nullptr;
+    if (!navigation) {
+        state.SkipWithError("the bundled yard has no navigation mesh");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(navigation->Rebuild());
+    state.counters["polygons"] = navigation->Mesh().PolygonCount();
+}
+BENCHMARK(BM_YardNavMeshRebuild)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
