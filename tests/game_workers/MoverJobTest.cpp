@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -99,6 +100,7 @@ TEST(MoverJob, AStackWithoutFreeSlotsEndsLoadingAtOnceAndGoesOnToTheDestination)
 struct ImpossiblePath {
     const char* name;
     std::function<void(WorkersYard&)> breakFurnace;
+    friend void PrintTo(const ImpossiblePath& path, std::ostream* out) { *out << path.name; }
 };
 
 class MoverImpossiblePath : public ::testing::TestWithParam<ImpossiblePath> {};
