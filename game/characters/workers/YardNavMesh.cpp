@@ -40,6 +40,7 @@ void YardNavMesh::MarkYard() {
     engine::NavigationSystem& navigation = GetWorld().GetOrAddSystem<engine::NavigationSystem>();
     engine::NavMeshBuildSettings settings = navigation.BuildSettings();
     settings.agentRadius = agentRadius;
+    settings.cellSize = cellSize;
     navigation.SetBuildSettings(settings);
     const float floorTop = MarkFloors();
     for (const engine::Ref<engine::GameObject>& root : obstacles)
@@ -111,6 +112,7 @@ void YardNavMesh::Fields(engine::Archive& a) {
     a("floors", floorPaths);
     a("obstacles", obstaclePaths);
     a("agentRadius", agentRadius);
+    a("cellSize", cellSize);
 }
 
 } // namespace Kestrova

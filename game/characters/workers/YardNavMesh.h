@@ -48,6 +48,9 @@ private:
     std::vector<engine::Ref<engine::GameObject>> floors;
     std::vector<engine::Ref<engine::GameObject>> obstacles;
     float agentRadius = 0.35f;
+    // Coarser than the engine's default: the yard is large and flat, and a rebuild (when a
+    // bought department appears) stays short.
+    float cellSize = 0.2f;
     bool marked = false;
     int obstacleCount = 0;
     float nextMoveCheck = 0.f;
