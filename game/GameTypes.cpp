@@ -2,6 +2,7 @@
 
 #include "game/CoreGameTypes.h"
 #include "game/cameras/CamerasTypes.h"
+#include "game/characters/workers/WorkersTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/mining/entrances/EntrancesTypes.h"
 #include "game/mining/grinder/GrinderTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterControlsTypes(registry);
     RegisterCamerasTypes(registry);
     RegisterTransitionTypes(registry);
+    RegisterWorkersTypes(registry);
 }
 
 } // namespace Kestrova

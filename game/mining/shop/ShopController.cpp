@@ -119,7 +119,10 @@ bool ShopController::TryGetMoverTargetData(IShopMover& mover, MoverTargetData& t
     targetData = MoverTargetData{};
     std::vector<RouteCandidate> routes;
     routes.reserve(availableResourcesLogisticsList.size());
-    for (const ResourcesLogisticsData& route : availableResourcesLogisticsList) routes.push_back(CandidateOf(route));
+    for (const ResourcesLogisticsData& route : availableResourcesLogisticsList) {
+        routes.push_back(CandidateOf(route));
+        if (mover.RefusesRoute(route.id)) routes.back().sourceHasResources = routes.back().destinationIsTradingZone = false;
+    }
 
     std::vector<MoverJobView> jobs;
     for (const auto& registered : movers) {
