@@ -12,6 +12,7 @@
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
 #include "game/ui/ScreensTypes.h"
+#include "game/upgrades/UpgradesTypes.h"
 
 namespace Kestrova {
 
@@ -28,6 +29,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScreensTypes(registry);
     RegisterCamerasTypes(registry);
     RegisterTransitionTypes(registry);
+    RegisterUpgradesTypes(registry);
 }
 
 } // namespace Kestrova
