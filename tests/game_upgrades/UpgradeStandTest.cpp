@@ -87,6 +87,7 @@ TEST(UpgradeStand, OpensItsScreenAndSellsUpgradesThroughItsCards) {
         ASSERT_TRUE(speed->Button()->button->Click());
         EXPECT_EQ(game.Record().upgradesLevelsData.At("Player_Speed"), 1);
         EXPECT_EQ(game.Wallet(), 100 - kStandPrice) << "the first speed upgrade is free";
+        EXPECT_EQ(game.Shop().Peers().playerUpgradeLevels(), 1) << "the truck orders grow with it";
 
         bool closed = false;
         screen->OnClosed.Subscribe([&] { closed = true; });

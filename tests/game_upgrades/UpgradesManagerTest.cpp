@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/localdb/PlayerDB.h"
+#include "tests/game_shop/PurchaseTestHelpers.h"
 #include "tests/game_upgrades/UpgradesTestWorld.h"
 
 using namespace Kestrova;
@@ -78,20 +79,31 @@ TEST(UpgradesManager, APurchaseChargesUpdatesSavesAndAnnouncesInOrder) {
     EXPECT_EQ(t.wallet->GetMoneyAmount(), 0) << "the wallet as saved after the last purchase";
 }
 
-// Coins still flying to the wallet when an upgrade is bought are written with it; the booking
-// is taken back after the write, so the landing coins are not counted twice.
-TEST(UpgradesManager, AnUpgradeSaveBooksTheCoinsInTheAir) {
+// An upgrade bought while coins fly, to the wallet and to a purchase paid in full, writes
+// both as landed; the bookings are taken back after the write, so nothing counts twice.
+TEST(UpgradesManager, AnUpgradeSaveBooksTheCoinsInTheAirAndAPendingPurchase) {
     UpgradesTestWorld t;
     t.Register(Config("Player", EntityType::Player, {Param(UpgradeType::Speed, 1.f, 0.1f, 20, 1.5f, 3)}));
-    t.wallet->AddMoney(25);
+    Offer stall = AddOffer(t, "Stall", 50, 3, 0);
+    stall.object->Setup();
+    t.wallet->AddMoney(75);
+    t.wallet->RemoveMoney(50);
+    stall.zone->AddMoney(50);
+    ASSERT_TRUE(stall.zone->IsCompletionPending());
     const PurchasesManager::IncomingMoney flying = t.wallet->ExpectMoney(7);
+
     ASSERT_TRUE(t.upgrades->TryUpgrade("Player_Speed", true, false));
-    EXPECT_EQ(t.wallet->GetMoneyAmount(), 5) << "the booking is gone after the write";
+    EXPECT_EQ(t.wallet->GetMoneyAmount(), 5) << "the bookings are gone after the write";
+    EXPECT_EQ(t.shop->GetCurrentScore(), 0);
     t.wallet->AddIncomingMoney(flying, 7);
     EXPECT_EQ(t.wallet->GetMoneyAmount(), 12);
 
     t.Restart();
+    Offer again = AddOffer(t, "Stall", 50, 3, 0);
+    again.object->Setup();
     EXPECT_EQ(t.wallet->GetMoneyAmount(), 12) << "the coins that were in the air at the write were saved";
+    EXPECT_TRUE(again.object->IsActive());
+    EXPECT_EQ(t.shop->GetCurrentScore(), 3);
 }
 
 TEST(UpgradesManager, TotalsCountEveryIdThatContainsTheConfigurationId) {
