@@ -98,7 +98,7 @@ TEST(UpgradeStand, OpensItsScreenAndSellsUpgradesThroughItsCards) {
         EXPECT_EQ(zone.CurrentUpgradeScreen(), nullptr);
 
         const float after = SecondOfWalking(game);
-        const float speedFactor = game.Object("Systems/UpgradesManager").GetComponent<UpgradesManager>()->GetCurrentUpgradeValue("Player_Speed");
+        const float speedFactor = game.Object("Upgrades").GetComponent<UpgradesManager>()->GetCurrentUpgradeValue("Player_Speed");
         EXPECT_GT(speedFactor, 1.f);
         EXPECT_NEAR(after / before, speedFactor, 0.02f) << "before " << before << " m, after " << after << " m";
     }
