@@ -35,7 +35,11 @@ void UpgradeParamCardNew::Setup() {
 
 void UpgradeParamCardNew::RefreshUpgradeData() {
     const StaffPurchaseCardNew* dependence = dependencePurchaseCard.Get();
-    GetGameObject().SetActive(!dependence || dependence->HasStaff());
+    const bool shown = !dependence || dependence->HasStaff();
+    GetGameObject().SetActive(shown);
+    // A hidden card is refreshed again when it shows (its staff card reports the first hire);
+    // until then its entries may not even be registered.
+    if (!shown) return;
     if (!upgradesManager || upgradeId.empty()) {
         ShowMax();
         return;
