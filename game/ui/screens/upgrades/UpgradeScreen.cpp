@@ -42,7 +42,7 @@ void UpgradeScreen::PlayOpening() {
     tweens.Alpha(*canvasGroup, 1.f, kFadeInSeconds).SetEase(engine::Ease::Linear);
     engine::Sequence grow = tweens.NewSequence();
     grow.Append(tweens.Scale(transform, 1.1f, kGrowSeconds)).Append(tweens.Scale(transform, 1.f, kSettleSeconds));
-    grow.SetTarget(&transform).OnComplete([this] { isActive = true; });
+    grow.SetTarget(&transform).SetLink(*this).OnComplete([this] { isActive = true; });
 }
 
 // A second Close while the panel shrinks changes nothing.
@@ -59,7 +59,7 @@ void UpgradeScreen::Close() {
         tweens.KillAll(group);
         shrink.Insert(kCloseSwellSeconds, tweens.Alpha(*group, 0.f, kFadeOutSeconds).SetEase(engine::Ease::Linear));
     }
-    shrink.SetTarget(&transform).OnComplete([this] {
+    shrink.SetTarget(&transform).SetLink(*this).OnComplete([this] {
         OnClosed.Invoke();
         GetScene().Destroy(GetGameObject());
     });
