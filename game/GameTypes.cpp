@@ -14,6 +14,7 @@
 #include "game/productions/fabricators/FabricatorsTypes.h"
 #include "game/ui/ScreensTypes.h"
 #include "game/ui/controls/ControlsTypes.h"
+#include "game/upgrades/UpgradesTypes.h"
 
 namespace Kestrova {
 
@@ -32,6 +33,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCamerasTypes(registry);
     RegisterTransitionTypes(registry);
     RegisterWorkersTypes(registry);
+    RegisterUpgradesTypes(registry);
 }
 
 } // namespace Kestrova

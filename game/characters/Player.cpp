@@ -13,6 +13,7 @@
 #include "game/abstract/IResourceReceiver.h"
 #include "game/characters/backpack/Backpack.h"
 #include "game/configs/UpgradeConfig.h"
+#include "game/upgrades/UpgradesManager.h"
 #include "game/core/Mediator.h"
 #include "game/managers/FeedbackManager.h"
 #include "game/managers/InputManager.h"
@@ -45,7 +46,9 @@ void Player::Setup() {
         resourcesManager = mediator->Get<ResourcesManager>();
         inputManager = mediator->Get<InputManager>();
         feedbackManager = mediator->Get<FeedbackManager>();
+        upgradesManager = mediator->Get<UpgradesManager>();
     }
+    if (upgradesManager && upgradeConfig) upgradesManager->RegistrationUpgradeEntity(upgradeConfig, *this);
     if (Kestrova::MiningBackpack* bag = miningBackpack.Get()) bag->Setup();
     if (Kestrova::MiningBehaviour* behaviour = miningBehaviour.Get()) behaviour->Setup(*this, animator.Get(), miningTool.Get());
     if (Kestrova::MiningCollectBehaviour* collector = miningCollectBehaviour.Get(); collector && miningBackpack)
@@ -63,16 +66,19 @@ void Player::Setup() {
     }
 }
 
-// Until the upgrade registry exists the player reads each value at level 0: the entry's
-// default value in its upgrade configuration.
+// Without the upgrade registry (a player made alone in a test) each value stays at level 0:
+// the entry's default value in the configuration.
 float Player::UpgradeValue(UpgradeType type) const {
     if (!upgradeConfig) return 0.f;
+    if (upgradesManager) return upgradesManager->GetCurrentUpgradeValue(*upgradeConfig, type);
     for (const UpgradeParamData& entry : upgradeConfig->UpgradeParamsData)
         if (entry.UpgradeType == type) return entry.DefaultValue;
     return 0.f;
 }
 
-int Player::GetTotalUpgradesAmount() const { return 0; }
+int Player::GetTotalUpgradesAmount() const {
+    return upgradesManager && upgradeConfig ? upgradesManager->GetTotalUpgradesAmount(upgradeConfig->Id) : 0;
+}
 
 void Player::UpdateUpgradeValues() {
     UpdateSpeedMultiplier(UpgradeValue(UpgradeType::Speed));

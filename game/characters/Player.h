@@ -35,6 +35,7 @@ class MiningProgressBar;
 class PurchasesManager;
 class ResourcesManager;
 class UpgradeConfig;
+class UpgradesManager;
 
 class Player : public Character, public IUpgradable, public IServiceActor, public IMiner {
 public:
@@ -153,6 +154,7 @@ private:
     PurchasesManager* purchasesManager = nullptr;
     ResourcesManager* resourcesManager = nullptr;
     FeedbackManager* feedbackManager = nullptr;
+    engine::Ref<UpgradesManager> upgradesManager;
 };
 
 } // namespace Kestrova

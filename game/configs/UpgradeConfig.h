@@ -20,6 +20,13 @@ struct UpgradeParamData {
     bool IsFirstFreeUpgrade = false;
     bool IsMultiplierUpgradeCoefficient = false;
 
+    // The value at `level`: DefaultValue × UpgradeCoefficient^level for a multiplier entry,
+    // DefaultValue + UpgradeCoefficient × level otherwise (32-bit float).
+    float ValueAt(int level) const;
+    // The price of buying the level after `level`, floored but not yet narrowed to int (so a
+    // check can see a curve that leaves the int range); 0 for a free first upgrade.
+    float PriceAt(int level) const;
+
     void Fields(engine::Archive& a) {
         a("UpgradeType", UpgradeType);
         a("DefaultValue", DefaultValue);

@@ -251,6 +251,15 @@ TEST(ConfigAssets, ABadEntryIsLeftOutAndTheRestOfItsAssetIsUsed) {
              EXPECT_EQ(staff.Prefab, nullptr);
              EXPECT_EQ(staff.PurchasesPriceData, std::vector<int>{100}) << "hires end before the bad price";
          }},
+        {"PriceBeyondInt",
+         R"({"type":"UpgradeConfig","fields":{"Id":"Player","UpgradeParamsData":[{"UpgradeType":"Speed","StartPrice":10,"PriceCoefficient":1.5,"UpgradesAmount":10},)"
+         R"({"UpgradeType":"Power","StartPrice":1000,"PriceCoefficient":10,"UpgradesAmount":8}]}})",
+         "UpgradeParamsData[1].PriceCoefficient: the price of level 8",
+         [](engine::Asset& a) {
+             const auto& upgrades = dynamic_cast<UpgradeConfig&>(a);
+             ASSERT_EQ(upgrades.UpgradeParamsData.size(), 1u) << "1000 x 10^7 leaves int at the last level";
+             EXPECT_EQ(upgrades.UpgradeParamsData[0].UpgradeType, UpgradeType::Speed);
+         }},
     };
     for (const auto& c : cases) {
         engine::LogCapture log;
