@@ -24,7 +24,10 @@ WorkersManagerPeers& WorkersManager::DefaultPeers() {
 }
 
 void WorkersManager::Awake() {
-    if (Mediator* mediator = Mediator::Instance()) mediator->Add<WorkersManager>(this);
+    if (Mediator* mediator = Mediator::Instance()) {
+        mediator->Add<WorkersManager>(this);
+        mediator->Add<IStaffHiring>(this);
+    }
 }
 
 void WorkersManager::Setup() {

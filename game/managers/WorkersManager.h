@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "game/abstract/IStaffHiring.h"
 #include "game/abstract/IUpgradable.h"
 #include "game/abstract/UpgradeType.h"
 #include "game/abstract/WorkerType.h"
@@ -26,7 +27,7 @@ class UpgradeConfig;
 class Worker;
 class WorkerUpgradeConfig;
 
-class WorkersManager : public engine::Component, public IUpgradable {
+class WorkersManager : public engine::Component, public IUpgradable, public IStaffHiring {
 public:
     static constexpr WorkerType kWorkerType = WorkerType::Mover;
     static constexpr int kPriceBeyondList = 100000;
@@ -45,11 +46,11 @@ public:
     // Once, during start-up: registers the staff upgrades and re-hires the saved movers.
     void Setup();
 
-    int GetNextWorkerPurchasePrice() const;
-    bool HasAvailableWorkerPurchase() const;
+    int GetNextWorkerPurchasePrice() const override;
+    bool HasAvailableWorkerPurchase() const override;
     // Hires a mover when the wallet covers the next price.
-    bool TryPurchaseWorker();
-    int GetWorkersAmount() const { return static_cast<int>(workers.size()); }
+    bool TryPurchaseWorker() override;
+    int GetWorkersAmount() const override { return static_cast<int>(workers.size()); }
     // Spawns, sets up and lists the configured worker (whatever type is asked).
     Worker* SpawnWorker(WorkerType workerType);
     // A worker without payment, count or effect.

@@ -9,6 +9,7 @@
 #include "game/LevelSequence.h"
 #include "game/characters/Player.h"
 #include "game/core/Mediator.h"
+#include "game/managers/WorkersManager.h"
 #include "game/mining/shop/ShopController.h"
 #include "game/productions/zones/UpgradeZone.h"
 #include "game/ui/ScreensManager.h"
@@ -59,6 +60,21 @@ void FillShopCounts(ShopControllerPeers& peers) {
     };
 }
 
+// The movers read their speed and hand capacity from the staff upgrades.
+void FillStaffUpgrades(WorkersManagerPeers& peers) {
+    peers.currentUpgradeValue = [](const UpgradeConfig& config, UpgradeType type) {
+        const UpgradesManager* upgrades = FromMediator<UpgradesManager>();
+        return upgrades ? upgrades->GetCurrentUpgradeValue(config, type) : LevelZeroUpgradeValue(config, type);
+    };
+    peers.totalUpgradesAmount = [](const std::string& configId) {
+        const UpgradesManager* upgrades = FromMediator<UpgradesManager>();
+        return upgrades ? upgrades->GetTotalUpgradesAmount(configId) : 0;
+    };
+    peers.registerUpgradeEntity = [](const std::shared_ptr<UpgradeConfig>& config, IUpgradable& entity) {
+        if (UpgradesManager* upgrades = FromMediator<UpgradesManager>()) upgrades->RegistrationUpgradeEntity(config, entity);
+    };
+}
+
 } // namespace
 
 void RegisterUpgradesTypes(engine::TypeRegistry& registry) {
@@ -75,6 +91,7 @@ void RegisterUpgradesTypes(engine::TypeRegistry& registry) {
     });
     FillUpgradeZoneScreens(UpgradeZone::DefaultScreens());
     FillShopCounts(ShopController::DefaultPeers());
+    FillStaffUpgrades(WorkersManager::DefaultPeers());
 }
 
 } // namespace Kestrova

@@ -31,10 +31,6 @@ void RegisterWorkersTypes(engine::TypeRegistry& registry) {
         const WorkersManager* manager = SceneWorkersManager();
         return manager ? manager->GetWorkersAmount() : 0;
     };
-    shop.staffUpgradeLevels = [] {
-        const WorkersManager* manager = SceneWorkersManager();
-        return manager ? manager->GetTotalUpgradesAmount() : 0;
-    };
 }
 
 } // namespace Kestrova
