@@ -11,6 +11,7 @@
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/ScreensTypes.h"
 
 namespace Kestrova {
@@ -28,6 +29,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterScreensTypes(registry);
     RegisterCamerasTypes(registry);
     RegisterTransitionTypes(registry);
+    RegisterTutorialTypes(registry);
 }
 
 } // namespace Kestrova
