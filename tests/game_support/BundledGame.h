@@ -26,6 +26,7 @@
 #include "engine/core/World.h"
 #include "game/abstract/ResourceRaceType.h"
 #include "game/abstract/ResourceType.h"
+#include "game/cameras/CameraManager.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
 #include "game/managers/PurchasesManager.h"
@@ -89,6 +90,15 @@ public:
         grinder->SetShopPartPositions(nullptr, nullptr);
     }
     engine::Vec3 PlayerPosition() { return Object("Yard/Player").GetTransform().Position(); }
+    // The first launch shows the first mine's unlock zone in a focus shot; this waits until the
+    // view is back on the player's camera (the brain eases back over 0.8 s).
+    bool SettleFocusShots(int frameLimit = 900) {
+        Kestrova::CameraManager* cameras = Kestrova::Mediator::Instance()->Get<Kestrova::CameraManager>();
+        if (!cameras) return false;
+        const bool settled = FramesUntil([&] { return !cameras->IsFocusProcess(); }, frameLimit);
+        Frames(60);
+        return settled;
+    }
 
     // Holds the stick along the ground direction (y is ignored); a tiny one leaves it as it is.
     void Steer(engine::Vec3 direction) {
