@@ -71,6 +71,7 @@ TEST_P(WaypointPlacementTable, SitsOnTheTargetOrOnTheEdgeTowardsIt) {
     engine::WaypointIndicator* waypoint = rig.step->Waypoint();
     ASSERT_NE(waypoint, nullptr);
     ASSERT_EQ(waypoint->GetTransform().Parent(), &rig.target->GetTransform()) << "it follows the target";
+    waypoint->worldOffset = engine::Vec3(0.f); // placed about the target point itself
 
     engine::CameraProjection camera;
     camera.screenSize = {1280.f, 720.f};
