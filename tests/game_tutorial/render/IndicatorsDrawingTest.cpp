@@ -2,7 +2,6 @@
 // waypoint's ring around the zone and the arrow above it, in the tutorial's yellow.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/camera/CameraSystem.h"
@@ -12,14 +11,9 @@
 #include "game/mining/shop/SalesDepartment.h"
 #include "game/tutorial/TruckServiceTutorialStep.h"
 #include "game/tutorial/TutorialArrow.h"
-#include "render/FontAtlas.h"
-#include "render/ImGuiLayer.h"
-#include "render/RenderTarget.h"
-#include "render/SceneCollector.h"
-#include "render/UiDrawer.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_support/BundledGame.h"
-#include "tests/render/GlFixture.h"
+#include "tests/game_support/GameDrawingTest.h"
 
 namespace render::testing {
 namespace {
@@ -28,30 +22,8 @@ using namespace Kestrova;
 
 constexpr glm::ivec2 kWindow{1280, 720};
 
-class TutorialDrawingTest : public GlTest {
+class TutorialDrawingTest : public GameDrawingTest {
 protected:
-    void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped()) return;
-        fonts_ = std::make_unique<FontAtlas>();
-        layer_ = std::make_unique<ImGuiLayer>(GetWindow().Window(), GetWindow().Context(), *fonts_);
-    }
-
-    ImageRgba DrawFrame(engine::World& world) {
-        const Camera camera = SceneCamera(world, glm::vec2(kWindow));
-        DrawList scene;
-        CollectScene(world, camera, scene);
-        const RenderTarget target(kWindow);
-        target.Bind();
-        GetRenderer().Render(scene, camera, kWindow);
-        layer_->BeginFrame(kWindow);
-        DrawUi(layer_->DrawList(), world, glm::vec2(kWindow), *fonts_);
-        layer_->EndFrame();
-        ImageRgba image = ReadFramebuffer(kWindow);
-        RenderTarget::BindDefault();
-        return image;
-    }
-
     // Tutorial-yellow pixels within `radius` of a screen point.
     static int YellowAround(const ImageRgba& image, glm::vec3 screen, int radius) {
         int count = 0;
@@ -63,9 +35,6 @@ protected:
             }
         return count;
     }
-
-    std::unique_ptr<FontAtlas> fonts_;
-    std::unique_ptr<ImGuiLayer> layer_;
 };
 
 TEST_F(TutorialDrawingTest, TheWaypointAndTheArrowShowOnTheTarget) {
@@ -91,11 +60,11 @@ TEST_F(TutorialDrawingTest, TheWaypointAndTheArrowShowOnTheTarget) {
     const Camera camera = SceneCamera(*game.world, glm::vec2(kWindow));
     const glm::vec3 ring = camera.WorldToScreen(step.Waypoint()->TargetPosition(), glm::vec2(kWindow));
     const glm::vec3 arrow = camera.WorldToScreen(step.Arrow()->GetTransform().Position() + engine::Vec3(0.f, 0.3f, 0.f), glm::vec2(kWindow));
-    const ImageRgba shown = DrawFrame(*game.world);
+    const ImageRgba shown = DrawFrame(*game.world, kWindow);
     Keep(shown, "tutorial_indicators");
     step.Arrow()->GetGameObject().SetActive(false);
     step.Waypoint()->GetGameObject().SetActive(false);
-    const ImageRgba hidden = DrawFrame(*game.world);
+    const ImageRgba hidden = DrawFrame(*game.world, kWindow);
 
     EXPECT_GT(YellowAround(shown, ring, 45), YellowAround(hidden, ring, 45) + 300) << "the waypoint's ring on the zone";
     EXPECT_GT(YellowAround(shown, arrow, 25), YellowAround(hidden, arrow, 25) + 150) << "the arrow above it";
