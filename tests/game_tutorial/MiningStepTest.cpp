@@ -159,3 +159,18 @@ TEST(MiningStep, NoBlockLeftPointsAtPieces) {
     ASSERT_TRUE(trip.FramesUntil([&] { return trip.step->CurrentPiece() != nullptr; }, 180)) << "not left without an arrow";
     EXPECT_NE(trip.step->Arrow(), nullptr);
 }
+
+// More than ten items in a grinder output zone: the player has mined before, so the trip is
+// skipped; ten are not enough.
+TEST(MiningStep, IsSkippedOnlyWhenAGrinderOutputHoldsMoreThanTen) {
+    for (const int stored : {10, 11}) {
+        TempDataFolder data;
+        BundledGame::PrepareRecord(data.Path(), [stored](BundledGame& game, PlayerDB& record) {
+            record.currentUnlockedMinesAmount = 1;
+            BundledGame::SeedZone(record, game.GrinderOreOutput().Id(), stored, ResourceType::Copper);
+        });
+        MiningTrip trip(data.Path());
+        ASSERT_TRUE(trip.loaded);
+        EXPECT_EQ(trip.Record().tutorialIndex, stored > 10 ? 1 : 0) << stored;
+    }
+}

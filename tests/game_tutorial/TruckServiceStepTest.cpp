@@ -126,3 +126,19 @@ TEST(TruckServiceStep, ADepartmentThatIsNotThereIsRefusedByName) {
     EXPECT_EQ(game.Record().tutorialIndex, kTruckStep + 1) << "skipped, not waited on";
     EXPECT_TRUE(game.Part<SalesDepartment>(kDepartment).IsTruckCycleRunning()) << "a refused step holds nothing back";
 }
+
+// A restart before the first truck's step holds the ore department's trucks back until the
+// step runs; the earlier step replays from its beginning.
+TEST(TruckServiceStep, ARestartBeforeItHoldsTheTrucksBack) {
+    TempDataFolder data;
+    BundledGame::PrepareRecord(data.Path(), [](BundledGame&, PlayerDB& record) {
+        record.tutorialIndex = 0;
+        record.currentUnlockedMinesAmount = 1;
+    });
+    BundledGame game(data.Path(), 1, BundledGame::PlayTutorial);
+    ASSERT_TRUE(game.loaded);
+    game.Frames(600);
+    EXPECT_FALSE(game.Part<SalesDepartment>(kDepartment).IsTruckCycleRunning());
+    EXPECT_EQ(game.Part<SalesDepartment>(kDepartment).Phase(), SalesDepartment::CyclePhase::Waiting);
+    EXPECT_EQ(game.Record().tutorialIndex, 0);
+}
