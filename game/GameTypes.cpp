@@ -12,6 +12,7 @@
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
+#include "game/tutorial/TutorialTypes.h"
 #include "game/ui/ScreensTypes.h"
 #include "game/ui/controls/ControlsTypes.h"
 #include "game/upgrades/UpgradesTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterTransitionTypes(registry);
     RegisterWorkersTypes(registry);
     RegisterUpgradesTypes(registry);
+    RegisterTutorialTypes(registry);
 }
 
 } // namespace Kestrova
