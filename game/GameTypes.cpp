@@ -12,6 +12,7 @@
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/tutorial/steps/TutorialStepsTypes.h"
 #include "game/ui/ScreensTypes.h"
 
 namespace Kestrova {
@@ -30,6 +31,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterCamerasTypes(registry);
     RegisterTransitionTypes(registry);
     RegisterTutorialTypes(registry);
+    RegisterTutorialStepsTypes(registry);
 }
 
 } // namespace Kestrova
