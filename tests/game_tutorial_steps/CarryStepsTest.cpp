@@ -50,15 +50,18 @@ struct CarrySteps : ::testing::Test {
     }
     void Leave(engine::Component& zone) { rig.player->OnTriggerExit(ColliderOf(zone)); }
     int Carried() const { return rig.player->GetResourcesAmountInBackpack(); }
+    Kestrova::ResourcesAcceptTutorialStep& TakeCopperFrom(ResourcesZone& zone) {
+        auto& step = AddStep<Kestrova::ResourcesAcceptTutorialStep>(w.world, "TakeCopper");
+        step.targetResourceType = ResourceType::Copper;
+        step.targetZoneTransform = &zone.GetTransform();
+        return step;
+    }
 };
 
 TEST_F(CarrySteps, AcceptPointsOnceTheZoneHoldsItemsAndCompletesOnTheFirstOfItsType) {
     ResourcesZone& rubies = Pile("Rubies", {-10.f, 1.f, 10.f}, ResourceType::Ruby, ResourceRaceType::Gem, 2);
     ResourcesZone& copper = Pile("Copper", {10.f, 1.f, 10.f}, ResourceType::Copper, ResourceRaceType::Ore, 0);
-    auto& step = AddStep<Kestrova::ResourcesAcceptTutorialStep>(w.world, "TakeCopper");
-    step.targetResourceType = ResourceType::Copper;
-    step.targetZoneTransform = &copper.GetTransform();
-    StepProbe probe(step);
+    StepProbe probe(TakeCopperFrom(copper));
     probe.Start();
 
     w.Frames(50);
@@ -81,10 +84,7 @@ TEST_F(CarrySteps, AcceptPointsOnceTheZoneHoldsItemsAndCompletesOnTheFirstOfItsT
 
 TEST_F(CarrySteps, AcceptDoneDuringTheOpeningWaitNeverShowsItsIndicators) {
     ResourcesZone& copper = Pile("Copper", {10.f, 1.f, 10.f}, ResourceType::Copper, ResourceRaceType::Ore, 3);
-    auto& step = AddStep<Kestrova::ResourcesAcceptTutorialStep>(w.world, "TakeCopper");
-    step.targetResourceType = ResourceType::Copper;
-    step.targetZoneTransform = &copper.GetTransform();
-    StepProbe probe(step);
+    StepProbe probe(TakeCopperFrom(copper));
     probe.Start();
     Enter(copper);
     w.Frames(10); // within the half second before the indicators
