@@ -54,17 +54,16 @@ bool MiningTutorialStep::IsValid() const {
 
 void MiningTutorialStep::Prepare(bool /*isComplete*/) {}
 
+void MiningTutorialStep::ResolveTargets() { mineEntrance = FindSceneTarget<MineEntrance>(targetMineEntrance); }
+
 std::string MiningTutorialStep::CheckTargets() const {
-    if (!targetMineEntrance) return "targetMineEntrance is not set";
-    if (!targetMineEntrance->TutorialArrowPoint())
-        return "its entrance " + targetMineEntrance->GetGameObject().Name() + " has no tutorialArrowPoint";
+    if (targetMineEntrance.empty()) return "targetMineEntrance is not set";
+    if (!mineEntrance) return "no mine entrance at '" + targetMineEntrance + "'";
+    if (!mineEntrance->TutorialArrowPoint()) return "its entrance " + targetMineEntrance + " has no tutorialArrowPoint";
     if (!counterPrefab) return "counterPrefab is not set";
     if (targetCollectAmount <= 0) return "targetCollectAmount must be above 0";
     const Grinder* grinder = TutorialService<Grinder>();
     if (!grinder || !grinder->MiningResourceReceiver()) return "the scene has no grinder with a mining resource receiver";
-    const Lift* sceneLift = TutorialService<Lift>();
-    if (!sceneLift || !sceneLift->InteractCollider() || !sceneLift->PlayerPoint())
-        return "the scene has no lift with an interactCollider and a playerPoint";
     if (!TutorialService<GameModeSwitcher>()) return "the scene has no game mode switcher";
     return {};
 }
@@ -80,10 +79,10 @@ void MiningTutorialStep::Run() {
 }
 
 engine::Task<> MiningTutorialStep::WaitForEntrance() {
-    co_await engine::WaitUntil([this] { return targetMineEntrance && targetMineEntrance->IsActiveEntrance(); });
+    co_await engine::WaitUntil([this] { return mineEntrance && mineEntrance->IsActiveEntrance(); });
     // The player may already be on the way down.
     if (gameModeSwitcher && gameModeSwitcher->IsCurrentShopMode() && !gameModeSwitcher->IsSwitching())
-        ShowView(*targetMineEntrance->TutorialArrowPoint(), false, entranceHint);
+        ShowView(*mineEntrance->TutorialArrowPoint(), false, entranceHint);
 }
 
 void MiningTutorialStep::SwitchToMineGameModeListener() {
@@ -100,7 +99,10 @@ void MiningTutorialStep::CompleteSwitchToMineGameModeListener() {
 engine::Task<> MiningTutorialStep::StartMining() {
     if (Grinder* grinder = TutorialService<Grinder>()) miningResourceReceiver = grinder->MiningResourceReceiver();
     if (miningResourceReceiver) miningResourceReceiver->GetGameObject().SetActive(false);
+    // Each mine has its own lift; the current one registered itself when the mine opened.
     lift = TutorialService<Lift>();
+    if (!lift || !lift->InteractCollider() || !lift->PlayerPoint())
+        engine::Log::Error("Tutorial step {}: the mine has no lift with an interactCollider and a playerPoint", GetGameObject().Name());
     if (lift && lift->InteractCollider()) lift->InteractCollider()->SetEnabled(false);
     co_await engine::Delay(engine::ToMilliseconds(miningDelay));
 

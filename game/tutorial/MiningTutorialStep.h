@@ -40,7 +40,8 @@ public:
     static constexpr int kFewPieces = 5;
     static constexpr float kCounterSlideHeight = 450.f;
 
-    engine::Ref<MineEntrance> targetMineEntrance;
+    // Scene path of the entrance the player is sent to ("Yard/MineEntrances/Entrance1").
+    std::string targetMineEntrance;
     float miningDelay = 0.f;
     float grinderDelay = 0.f;
     float liftDelay = 0.f;
@@ -56,6 +57,7 @@ public:
     void Prepare(bool isComplete) override;
     void Run() override;
     std::string CheckTargets() const override;
+    void ResolveTargets() override;
 
     TutorialCounter* Counter() const { return counter.Get(); }
     Block* CurrentBlock() const { return currentMiningBlock.Get(); }
@@ -89,6 +91,7 @@ private:
 
     void ShowView(engine::Transform& target, bool withWaypoint, const std::string& hint);
 
+    engine::Ref<MineEntrance> mineEntrance;
     engine::Ref<TutorialCounter> counter;
     engine::Ref<Block> currentMiningBlock;
     engine::Ref<MiningResource> currentTargetResource;

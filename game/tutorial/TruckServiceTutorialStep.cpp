@@ -18,17 +18,20 @@
 
 namespace Kestrova {
 
-bool TruckServiceTutorialStep::IsValid() const { return targetSalesDepartment && targetSalesDepartment->ServicedAmount() == 0; }
+bool TruckServiceTutorialStep::IsValid() const { return department && department->ServicedAmount() == 0; }
 
 void TruckServiceTutorialStep::Prepare(bool complete) {
-    if (!complete && targetSalesDepartment) targetSalesDepartment->SwitchTruckActivity(false);
+    if (!complete && department) department->SwitchTruckActivity(false);
 }
 
+void TruckServiceTutorialStep::ResolveTargets() { department = FindSceneTarget<SalesDepartment>(targetSalesDepartment); }
+
 std::string TruckServiceTutorialStep::CheckTargets() const {
-    if (!targetSalesDepartment) return "targetSalesDepartment is not set";
-    const std::string name = targetSalesDepartment->GetGameObject().Name();
-    if (!targetSalesDepartment->Truck()) return "its department " + name + " has no truck";
-    TradingZone* zone = targetSalesDepartment->TradingZone();
+    if (targetSalesDepartment.empty()) return "targetSalesDepartment is not set";
+    if (!department) return "no sales department at '" + targetSalesDepartment + "'";
+    const std::string& name = targetSalesDepartment;
+    if (!department->Truck()) return "its department " + name + " has no truck";
+    TradingZone* zone = department->TradingZone();
     if (!zone || !zone->GetResourceRootPoint()) return "its department " + name + " has no trading zone with a resource root point";
     if (!OreZone()) return "no zone of the shop gives ore to the trading zone of its department " + name;
     if (!TutorialService<GameModeSwitcher>()) return "the scene has no game mode switcher";
@@ -37,7 +40,7 @@ std::string TruckServiceTutorialStep::CheckTargets() const {
 
 ResourcesZone* TruckServiceTutorialStep::OreZone() const {
     ShopController* shop = TutorialService<ShopController>();
-    TradingZone* zone = targetSalesDepartment ? targetSalesDepartment->TradingZone() : nullptr;
+    TradingZone* zone = department ? department->TradingZone() : nullptr;
     return shop && zone ? shop->GetResourceZoneForResourceType(zone->GetResourceRaceType(), ResourceType::Copper) : nullptr;
 }
 
@@ -49,8 +52,8 @@ Backpack* TruckServiceTutorialStep::CarriedStack() const {
 void TruckServiceTutorialStep::Run() {
     if (!IsValid()) {
         // Its trucks were held back at start-up for this step: let them go.
-        if (targetSalesDepartment && targetSalesDepartment->IsActive() && !targetSalesDepartment->IsTruckCycleRunning())
-            targetSalesDepartment->SwitchTruckActivity(true);
+        if (department && department->IsActive() && !department->IsTruckCycleRunning())
+            department->SwitchTruckActivity(true);
         CompleteTutorialStep();
         return;
     }
@@ -64,8 +67,8 @@ engine::Task<> TruckServiceTutorialStep::ServeTruck() {
         gameModeSwitcher->OnSwitchToMineGameMode.Subscribe(this, &TruckServiceTutorialStep::ForceDeSpawnTutorialView);
         gameModeSwitcher->OnCompleteSwitchToShopGameMode.Subscribe(this, &TruckServiceTutorialStep::ForceSpawnTutorialView);
     }
-    targetSalesDepartment->SwitchTruckActivity(true);
-    targetSalesDepartment->Truck()->OnCompleteTrading.Subscribe(this, &TruckServiceTutorialStep::CompleteTruckServiceListener);
+    department->SwitchTruckActivity(true);
+    department->Truck()->OnCompleteTrading.Subscribe(this, &TruckServiceTutorialStep::CompleteTruckServiceListener);
     co_await engine::Delay(engine::ToMilliseconds(runDelay));
     if (isComplete) co_return;
     co_await FocusOnMovingTruck();
@@ -76,8 +79,8 @@ engine::Task<> TruckServiceTutorialStep::ServeTruck() {
 }
 
 engine::Task<> TruckServiceTutorialStep::FocusOnMovingTruck() {
-    Truck* truck = targetSalesDepartment->Truck();
-    bool started = targetSalesDepartment->Phase() == SalesDepartment::CyclePhase::Trading;
+    Truck* truck = department->Truck();
+    bool started = department->Phase() == SalesDepartment::CyclePhase::Trading;
     engine::Subscription startTrading = truck->OnStartTrading.SubscribeScoped([&started] { started = true; });
     CameraManager* cameras = TutorialService<CameraManager>();
     if (cameras) cameras->CameraFocusWithAttach(truck->GetTransform());
@@ -104,7 +107,7 @@ engine::Task<> TruckServiceTutorialStep::InteractWithGrinderZone() {
 }
 
 engine::Task<> TruckServiceTutorialStep::InteractWithTradingZone() {
-    TradingZone* zone = targetSalesDepartment->TradingZone();
+    TradingZone* zone = department->TradingZone();
     if (CameraManager* cameras = TutorialService<CameraManager>())
         co_await cameras->CameraFocus(zone->GetTransform(), kTradingZoneFocusSeconds).Completion();
     if (isComplete) co_return;
@@ -141,7 +144,7 @@ void TruckServiceTutorialStep::CompleteTruckServiceListener() {
         gameModeSwitcher->OnSwitchToMineGameMode.Unsubscribe(this, &TruckServiceTutorialStep::ForceDeSpawnTutorialView);
         gameModeSwitcher->OnCompleteSwitchToShopGameMode.Unsubscribe(this, &TruckServiceTutorialStep::ForceSpawnTutorialView);
     }
-    if (Truck* truck = targetSalesDepartment ? targetSalesDepartment->Truck() : nullptr)
+    if (Truck* truck = department ? department->Truck() : nullptr)
         truck->OnCompleteTrading.Unsubscribe(this, &TruckServiceTutorialStep::CompleteTruckServiceListener);
     RemoveIndicators();
     currentTutorialTarget.Reset();

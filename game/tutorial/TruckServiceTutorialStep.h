@@ -27,7 +27,8 @@ public:
     static constexpr float kTradingZoneFocusSeconds = 1.f;
 
     float runDelay = 0.f;
-    engine::Ref<SalesDepartment> targetSalesDepartment;
+    // Scene path of the department whose truck is served ("Shop/Departments/OreDepartment").
+    std::string targetSalesDepartment;
     std::string fetchHint;
     std::string deliverHint;
 
@@ -35,6 +36,7 @@ public:
     void Prepare(bool isComplete) override;
     void Run() override;
     std::string CheckTargets() const override;
+    void ResolveTargets() override;
 
     engine::Transform* CurrentTarget() const { return currentTutorialTarget.Get(); }
 
@@ -54,6 +56,7 @@ private:
     void CompleteTruckServiceListener();
     bool IsInShop() const;
 
+    engine::Ref<SalesDepartment> department;
     engine::Ref<engine::Transform> currentTutorialTarget;
     std::string currentHint;
     engine::Ref<GameModeSwitcher> gameModeSwitcher;

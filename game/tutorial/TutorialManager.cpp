@@ -28,7 +28,8 @@ void TutorialManager::Setup() {
     CheckStepTargets();
     for (int i = 0; i < static_cast<int>(tutorialParts.size()); ++i) {
         tutorialParts[i]->SetupData(tutorialData);
-        tutorialParts[i]->Prepare(i < index);
+        // A refused step will not run, so it holds nothing back.
+        if (!refused[i]) tutorialParts[i]->Prepare(i < index);
     }
     RunCurrentStep();
 }
@@ -44,6 +45,7 @@ void TutorialManager::CollectSteps() {
 void TutorialManager::CheckStepTargets() {
     refused.assign(tutorialParts.size(), false);
     for (std::size_t i = 0; i < tutorialParts.size(); ++i) {
+        tutorialParts[i]->ResolveTargets();
         const std::string problem = tutorialParts[i]->CheckTargets();
         if (problem.empty()) continue;
         refused[i] = true;

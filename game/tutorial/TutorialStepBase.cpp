@@ -24,6 +24,8 @@ void DestroyKept(engine::Ref<T>& kept) {
 
 void TutorialStepBase::CompleteTutorialStep() { OnTutorialStepComplete.Invoke(); }
 
+engine::GameObject* TutorialStepBase::FindSceneObject(const std::string& path) const { return GetScene().Find(path); }
+
 engine::GameObject* TutorialStepBase::Make(const std::shared_ptr<engine::Template>& prefab, const char* field,
                                            engine::Transform* parent) {
     if (!prefab) {

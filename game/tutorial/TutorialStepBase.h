@@ -13,6 +13,10 @@
 // at start-up, logs the answer with the step's name, and a refused step completes as soon
 // as it becomes current instead of waiting for something that cannot happen.
 //
+// The tutorial is a template of its own, so its steps name objects of the rest of the
+// scene by scene path ("Shop/Departments/OreDepartment"), in string fields that
+// ResolveTargets() looks up with FindSceneTarget when the manager sets the steps up.
+//
 // Indicators: the arrow, the waypoint and the hint the step spawned last are kept and
 // removed together by RemoveIndicators(); the hand separately by RemoveHand(). A destroyed
 // step (the manager removes its object with every step when the tutorial ends) removes
@@ -21,6 +25,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/tutorial/TutorialData.h"
 
@@ -46,6 +51,8 @@ public:
     // What the authored targets lack for this step ("targetMineEntrance has no
     // tutorialArrowPoint"), or empty when the step can run.
     virtual std::string CheckTargets() const { return {}; }
+    // Looks up the scene objects the step names by path; called before CheckTargets.
+    virtual void ResolveTargets() {}
 
     void SetupData(const TutorialData& tutorialData) { data = tutorialData; }
 
@@ -58,6 +65,13 @@ public:
 
 protected:
     void CompleteTutorialStep();
+
+    // The component T on the scene object at `path`, or nothing (also for an empty path).
+    template <class T>
+    T* FindSceneTarget(const std::string& path) const {
+        engine::GameObject* object = path.empty() ? nullptr : FindSceneObject(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
 
     // Each spawn keeps its new indicator in place of the last one without removing that
     // one: call RemoveIndicators first (ShowIndicators does).
@@ -85,6 +99,7 @@ protected:
     TutorialData data;
 
 private:
+    engine::GameObject* FindSceneObject(const std::string& path) const;
     engine::GameObject* Make(const std::shared_ptr<engine::Template>& prefab, const char* field, engine::Transform* parent);
 };
 

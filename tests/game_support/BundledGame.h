@@ -7,7 +7,8 @@
 //   game.FramesUntil([&] { return done; }, 600);
 //
 // The yard starts empty-handed (no coins, no goods); a test that needs some prepares a save
-// first with PrepareRecord.
+// first with PrepareRecord. The tutorial is switched off, so that it holds nothing back; a
+// suite that plays it passes BundledGame::PlayTutorial as beforeStart.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,6 +34,7 @@
 #include "game/mining/grinder/Grinder.h"
 #include "game/mining/shop/ShopController.h"
 #include "game/productions/ResourcesZone.h"
+#include "game/tutorial/TutorialManager.h"
 
 class BundledGame {
 public:
@@ -47,8 +49,14 @@ public:
         std::string error;
         loaded = kestrova_app::SetUpWorld(*world, options, error);
         EXPECT_TRUE(loaded) << error;
+        if (loaded) SetTutorial(*world, false);
         if (loaded && beforeStart) beforeStart(*world);
         Frames(2);
+    }
+
+    static void PlayTutorial(engine::World& world) { SetTutorial(world, true); }
+    static void SetTutorial(engine::World& world, bool on) {
+        for (Kestrova::TutorialManager* manager : world.GetScene().FindObjectsOfType<Kestrova::TutorialManager>()) manager->isActiveTutorial = on;
     }
 
     void Frames(int count) {
