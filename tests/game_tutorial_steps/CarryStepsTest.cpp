@@ -53,7 +53,7 @@ struct CarrySteps : ::testing::Test {
     Kestrova::ResourcesAcceptTutorialStep& TakeCopperFrom(ResourcesZone& zone) {
         auto& step = AddStep<Kestrova::ResourcesAcceptTutorialStep>(w.world, "TakeCopper");
         step.targetResourceType = ResourceType::Copper;
-        step.targetZoneTransform = &zone.GetTransform();
+        step.targetZoneTransform = zone.GetGameObject().Path();
         return step;
     }
 };
@@ -115,7 +115,7 @@ TEST_P(SendStep, CompletesWhenTheHandsAreEmpty) {
     ASSERT_EQ(Carried(), 4);
 
     auto& step = AddStep<Kestrova::ResourcesSendTutorialStep>(w.world, "Deliver");
-    step.targetZoneTransform = &target.GetTransform();
+    step.targetZoneTransform = target.GetGameObject().Path();
     step.withForcePlayerInteraction = c.pinned;
     StepProbe probe(step);
     probe.Start();
@@ -183,7 +183,7 @@ TEST_F(StandSteps, UpgradeStepHidesItsIndicatorsWhileTheScreenIsOpenAndCompletes
     step.Peers().subscribeUpgradeBought = [&](std::function<void(const std::string&)> handler) {
         return bought.SubscribeScoped(std::move(handler));
     };
-    step.targetUpgradeZone = zone;
+    step.targetUpgradeZone = zone->GetGameObject().Path();
     step.targetUpgradeConfig = PlayerUpgrades();
     step.targetUpgradeType = Kestrova::UpgradeType::HandCapacity;
     StepProbe probe(step);
@@ -212,7 +212,7 @@ TEST_F(StandSteps, UpgradeStepHidesItsIndicatorsWhileTheScreenIsOpenAndCompletes
 TEST_F(StandSteps, UpgradeStepWithItsUpgradeAlreadyBoughtIsDoneAtOnce) {
     auto& step = AddStep<Kestrova::UpgradeTutorialStep>(w.world, "FirstUpgrade");
     step.Peers().upgradeLevel = [](const std::string& id) { return id == "Player_Speed" ? 1 : 0; };
-    step.targetUpgradeZone = zone;
+    step.targetUpgradeZone = zone->GetGameObject().Path();
     step.targetUpgradeConfig = PlayerUpgrades();
     step.targetUpgradeType = Kestrova::UpgradeType::Speed;
     StepProbe probe(step);
@@ -243,7 +243,7 @@ TEST_P(HireStep, HandOnTheReadyScreenIndicatorsBackOnCloseAndAnyHireCompletes) {
     step.Peers().hireButton = [&](engine::GameObject& screen) -> engine::Transform* {
         return screenReady ? screen.GetTransform().GetChild(0) : nullptr;
     };
-    step.targetUpgradeZone = zone;
+    step.targetUpgradeZone = zone->GetGameObject().Path();
     step.targetWorkersAmount = 1;
     step.withForceCloseScreen = c.forceClose;
     StepProbe probe(step);
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, HireStep, ::testing::Values(HireCase{"KeepsTheSc
 TEST_F(StandSteps, HireStepWithEnoughMoversIsDoneAtOnce) {
     auto& step = AddStep<Kestrova::HireStaffTutorialStep>(w.world, "FirstMover");
     step.Peers().workersAmount = [] { return 2; };
-    step.targetUpgradeZone = zone;
+    step.targetUpgradeZone = zone->GetGameObject().Path();
     step.targetWorkersAmount = 2;
     StepProbe probe(step);
     probe.Start();

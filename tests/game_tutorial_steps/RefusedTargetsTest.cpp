@@ -47,6 +47,7 @@ TEST_P(RefusedTargets, NameWhatIsMissingAndLeaveTheWorldAlone) {
     BundledGame game(data.Path());
     engine::GameObject* untouched = nullptr;
     Kestrova::TutorialStepBase& step = c.make(game, untouched);
+    step.ResolveTargets();
     EXPECT_EQ(step.CheckTargets(), c.message);
     step.Prepare(false);
     if (untouched) EXPECT_TRUE(untouched->ActiveSelf()) << "a refused step hides nothing";
@@ -66,35 +67,36 @@ INSTANTIATE_TEST_SUITE_P(
                         auto& purchasable = prop.AddComponent<Kestrova::PurchasableProp>();
                         Plain(game, "PurchaseZone", &Plain(game, "Base", &prop)).AddComponent<Kestrova::PurchaseZone>();
                         auto& step = Made<Kestrova::PurchaseTutorialStep>(game);
-                        step.targetPurchaseObject = &purchasable;
+                        step.targetPurchaseObject = purchasable.GetGameObject().Path();
                         untouched = &prop;
                         return step;
                     },
-                    "targetPurchaseObject Crate has no purchase zone among its direct children"},
+                    "its object Crate has no purchase zone among its direct children"},
         RefusalCase{"GemDepartmentWithoutAPress",
                     [](BundledGame& game, engine::GameObject*& untouched) -> Kestrova::TutorialStepBase& {
                         auto& step = Made<Kestrova::GemTutorialStep>(game);
-                        step.gemSalesDepartment = &game.Part<Kestrova::SalesDepartment>("Shop/Departments/OreDepartment");
-                        step.mineEntranceCamera = &game.Part<engine::VirtualCamera>("Cameras/FocusShopCamera");
-                        untouched = &step.gemSalesDepartment->GetGameObject();
+                        step.gemSalesDepartment = "Shop/Departments/OreDepartment";
+                        step.mineEntranceCamera = "Cameras/FocusShopCamera";
+                        untouched = &game.Object(step.gemSalesDepartment);
                         return step;
                     },
-                    "gemSalesDepartment Shop/Departments/OreDepartment has no fabricator with an output zone"},
+                    "its department Shop/Departments/OreDepartment has no fabricator with an output zone"},
         RefusalCase{"NoGemOutputZone",
                     [](BundledGame& game, engine::GameObject*& untouched) -> Kestrova::TutorialStepBase& {
                         auto& gems = game.Part<Kestrova::ResourcesZone>("Shop/Grinder/ShopPart/GemGroup/GemOutputZone");
                         carry_test::CarryTestWorld::ReadFields(gems, {{"resourceRaceType", "Ore"}});
                         auto& step = Made<Kestrova::GemTutorialStep>(game);
-                        step.gemSalesDepartment = &game.Part<Kestrova::SalesDepartment>("Shop/Departments/GemDepartment");
-                        step.mineEntranceCamera = &game.Part<engine::VirtualCamera>("Cameras/FocusShopCamera");
-                        untouched = &step.gemSalesDepartment->GetGameObject();
+                        step.gemSalesDepartment = "Shop/Departments/GemDepartment";
+                        step.mineEntranceCamera = "Cameras/FocusShopCamera";
+                        untouched = &game.Object(step.gemSalesDepartment);
                         return step;
                     },
                     "the grinder has no output zone for gems"},
         RefusalCase{"UpgradeNotInItsConfiguration",
                     [](BundledGame& game, engine::GameObject*&) -> Kestrova::TutorialStepBase& {
                         auto& step = Made<Kestrova::UpgradeTutorialStep>(game);
-                        step.targetUpgradeZone = &Plain(game, "Stand").AddComponent<Kestrova::UpgradeZone>();
+                        Plain(game, "Stand").AddComponent<Kestrova::UpgradeZone>();
+                        step.targetUpgradeZone = "Stand";
                         step.targetUpgradeConfig = std::make_shared<Kestrova::UpgradeConfig>();
                         step.targetUpgradeConfig->Id = "Player";
                         step.targetUpgradeType = Kestrova::UpgradeType::Power;
@@ -104,17 +106,19 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TakingFromWhatGivesNothing",
                     [](BundledGame& game, engine::GameObject*&) -> Kestrova::TutorialStepBase& {
                         auto& step = Made<Kestrova::ResourcesAcceptTutorialStep>(game);
-                        step.targetZoneTransform = &Plain(game, "Rock").GetTransform();
+                        Plain(game, "Rock");
+                        step.targetZoneTransform = "Rock";
                         return step;
                     },
-                    "targetZoneTransform Rock gives out no items"},
+                    "its zone Rock gives out no items"},
         RefusalCase{"HandingToWhatTakesNothing",
                     [](BundledGame& game, engine::GameObject*&) -> Kestrova::TutorialStepBase& {
                         auto& step = Made<Kestrova::ResourcesSendTutorialStep>(game);
-                        step.targetZoneTransform = &Plain(game, "Rock").GetTransform();
+                        Plain(game, "Rock");
+                        step.targetZoneTransform = "Rock";
                         return step;
                     },
-                    "targetZoneTransform Rock takes no items"},
+                    "its zone Rock takes no items"},
         RefusalCase{"HintWithoutACoinsFormat",
                     [](BundledGame& game, engine::GameObject*&) -> Kestrova::TutorialStepBase& {
                         auto& step = Made<Kestrova::MoneyQuestTutorialStep>(game);

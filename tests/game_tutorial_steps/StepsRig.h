@@ -4,9 +4,9 @@
 // indicators it shows.
 //
 //   auto& step = AddStep<MoneyZoneTutorialStep>(world, "CollectCoins");
-//   step.moneyZone = &zone;
+//   step.moneyZone = "Shop/Departments/OreDepartment/MoneyZone";
 //   StepProbe probe(step);     // counts completions
-//   probe.Start();             // Prepare(false), then Run()
+//   probe.Start();             // ResolveTargets(), Prepare(false), then Run()
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,7 +60,9 @@ struct StepProbe {
     explicit StepProbe(Kestrova::TutorialStepBase& step) : step(step) {
         step.OnTutorialStepComplete.Subscribe([this] { ++completions; });
     }
+    // As the manager sets a step up and runs it.
     void Start(bool prepareAsComplete = false) {
+        step.ResolveTargets();
         step.Prepare(prepareAsComplete);
         step.Run();
     }

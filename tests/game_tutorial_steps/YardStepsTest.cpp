@@ -39,6 +39,8 @@ namespace {
 constexpr const char* kIngotDepartment = "Shop/Departments/IngotDepartment";
 constexpr const char* kGemDepartment = "Shop/Departments/GemDepartment";
 constexpr const char* kFirstEntrance = "Yard/MineEntrances/Entrance1";
+constexpr const char* kRecyclingCamera = "Yard/MineEntrances/Entrance1/FocusCamera";
+constexpr const char* kOreMoneyZone = "Shop/Departments/OreDepartment/MoneyZone";
 
 // Frames until the target has popped (over 1.05, then back at 1); the largest scale seen.
 float WaitForPop(BundledGame& game, const engine::Transform& target) {
@@ -59,7 +61,7 @@ TEST(YardSteps, PurchaseStepRevealsTheDepartmentAfterItsDelayThenPointsAtItsZone
         BundledGame game(data.Path());
         auto& department = game.Part<SalesDepartment>(kIngotDepartment);
         auto& step = AddStep<Kestrova::PurchaseTutorialStep>(*game.world, "BuyIngots");
-        step.targetPurchaseObject = &department;
+        step.targetPurchaseObject = kIngotDepartment;
         step.runDelay = 1.f;
         step.withTutorialIndicators = withIndicators;
         StepProbe probe(step);
@@ -100,7 +102,7 @@ TEST_P(PurchaseCompletion, CompletesOnThePurchaseOrAfterTheActivation) {
     }
     game.Record().tutorialIndex = 4;
     auto& step = AddStep<Kestrova::PurchaseTutorialStep>(*game.world, "Buy");
-    step.targetPurchaseObject = object;
+    step.targetPurchaseObject = object->GetGameObject().Path();
     StepProbe probe(step);
     probe.Start();
     game.Frames(120);
@@ -128,7 +130,7 @@ TEST(YardSteps, MineUnlockStepRevealsTheZoneAndCompletesOnTheUnlock) {
     Kestrova::UnlockZone* zone = entrance.GetUnlockZone();
     ASSERT_TRUE(zone);
     auto& step = AddStep<Kestrova::MineUnlockTutorialStep>(*game.world, "UnlockFirstMine");
-    step.targetMineEntrance = &entrance;
+    step.targetMineEntrance = kFirstEntrance;
     step.runDelay = 0.5f;
     StepProbe probe(step);
     probe.Start();
@@ -145,7 +147,7 @@ TEST(YardSteps, MineUnlockStepRevealsTheZoneAndCompletesOnTheUnlock) {
     // The open mine's entrance has no zone left: a later run has nothing to do.
     ASSERT_TRUE(game.FramesUntil([&] { return !entrance.GetUnlockZone(); }, 600));
     auto& again = AddStep<Kestrova::MineUnlockTutorialStep>(*game.world, "UnlockAgain");
-    again.targetMineEntrance = &entrance;
+    again.targetMineEntrance = kFirstEntrance;
     StepProbe second(again);
     second.Start();
     EXPECT_EQ(second.completions, 1);
@@ -156,15 +158,16 @@ struct GemYard {
     GameTestWorld::DataFolder data;
     BundledGame game{data.Path()};
     SalesDepartment& department = game.Part<SalesDepartment>(kGemDepartment);
-    engine::VirtualCamera& camera = game.Part<engine::VirtualCamera>(std::string(kFirstEntrance) + "/FocusCamera");
+    engine::VirtualCamera& camera = game.Part<engine::VirtualCamera>(kRecyclingCamera);
     Kestrova::Grinder& grinder = *Kestrova::Mediator::Instance()->Get<Kestrova::Grinder>();
     Kestrova::ResourcesZone& gemOutput = game.Part<Kestrova::ResourcesZone>("Shop/Grinder/ShopPart/GemGroup/GemOutputZone");
     Kestrova::GemTutorialStep* step = nullptr;
 
     GemYard() {
         step = &AddStep<Kestrova::GemTutorialStep>(*game.world, "Gems");
-        step->gemSalesDepartment = &department;
-        step->mineEntranceCamera = &camera;
+        step->gemSalesDepartment = kGemDepartment;
+        step->mineEntranceCamera = kRecyclingCamera;
+        step->ResolveTargets();
     }
     PurchaseZone& Offer() { return *department.GetComponentInChildren<PurchaseZone>(true); }
     bool PressLocked() {
@@ -249,7 +252,7 @@ TEST(YardSteps, MoneyZoneStepCompletesWhenTheLastCoinIsTaken) {
     auto& coins = game.Part<Kestrova::MoneyResourcesZone>("Shop/Departments/OreDepartment/MoneyZone");
     ASSERT_TRUE(coins.HasResources());
     auto& step = AddStep<Kestrova::MoneyZoneTutorialStep>(*game.world, "CollectCoins");
-    step.moneyZone = &coins;
+    step.moneyZone = kOreMoneyZone;
     step.runDelay = 0.5f;
     StepProbe probe(step);
     probe.Start();
@@ -265,7 +268,7 @@ TEST(YardSteps, MoneyZoneStepCompletesWhenTheLastCoinIsTaken) {
     EXPECT_TRUE(probe.ShowsNothing());
 
     auto& empty = AddStep<Kestrova::MoneyZoneTutorialStep>(*game.world, "CollectNothing");
-    empty.moneyZone = &coins;
+    empty.moneyZone = kOreMoneyZone;
     StepProbe emptyProbe(empty);
     emptyProbe.Start();
     EXPECT_EQ(emptyProbe.completions, 1) << "an empty zone leaves nothing to do";
@@ -293,7 +296,8 @@ TEST_P(MoneyQuest, CountsTheCoinsUpToTheGoal) {
         auto* resources = Kestrova::Mediator::Instance()->Get<Kestrova::ResourcesManager>();
         coins.AddResource(*resources->GetResource(Kestrova::ResourceType::Money, Kestrova::ResourceGradeType::Default));
     }
-    target.moneyZone = &coins;
+    target.moneyZone = kOreMoneyZone;
+    target.ResolveTargets();
     auto& step = AddStep<Kestrova::MoneyQuestTutorialStep>(*game.world, "SaveUp");
     step.targetTutorialStep = &target;
     step.targetMoneyAmount = 30;

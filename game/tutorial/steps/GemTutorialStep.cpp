@@ -50,14 +50,21 @@ const GrinderOutputGroup* GemTutorialStep::GemOutputGroup() {
     return found;
 }
 
+void GemTutorialStep::ResolveTargets() {
+    recyclingCamera = FindSceneTarget<engine::VirtualCamera>(mineEntranceCamera);
+    gemDepartment = FindSceneTarget<SalesDepartment>(gemSalesDepartment);
+}
+
 std::string GemTutorialStep::CheckTargets() const {
-    const SalesDepartment* department = gemSalesDepartment.Get();
-    if (!department) return "gemSalesDepartment is not set";
-    const std::string name = "gemSalesDepartment " + department->GetGameObject().Path();
+    if (gemSalesDepartment.empty()) return "gemSalesDepartment is not set";
+    const SalesDepartment* department = gemDepartment.Get();
+    if (!department) return "no sales department at '" + gemSalesDepartment + "'";
+    const std::string name = "its department " + gemSalesDepartment;
     if (!department->Fabricator() || !department->Fabricator()->OutputResourcesZone())
         return name + " has no fabricator with an output zone";
     if (!department->TradingZone()) return name + " has no trading zone";
-    if (!mineEntranceCamera) return "mineEntranceCamera is not set";
+    if (mineEntranceCamera.empty()) return "mineEntranceCamera is not set";
+    if (!recyclingCamera) return "no virtual camera at '" + mineEntranceCamera + "'";
     if (!TutorialService<Grinder>()) return "the scene has no grinder";
     if (!GemOutputGroup()) return "the grinder has no output zone for gems";
     return {};
@@ -65,22 +72,22 @@ std::string GemTutorialStep::CheckTargets() const {
 
 void GemTutorialStep::Prepare(bool isComplete) {
     if (isComplete || !CheckTargets().empty()) return;
-    gemSalesDepartment->GetGameObject().SetActive(false);
+    gemDepartment->GetGameObject().SetActive(false);
 }
 
 PurchaseZone* GemTutorialStep::DepartmentPurchaseZone() const {
-    const SalesDepartment* department = gemSalesDepartment.Get();
+    const SalesDepartment* department = gemDepartment.Get();
     return department ? department->GetComponentInChildren<PurchaseZone>(true) : nullptr;
 }
 
 bool GemTutorialStep::SkipsGemIntroduction() const {
     const PurchaseZone* zone = DepartmentPurchaseZone();
-    if (!zone || gemSalesDepartment->IsActive()) return true;
+    if (!zone || gemDepartment->IsActive()) return true;
     return zone->IsActive() && zone->GetPurchaseProgress() > 0.f;
 }
 
 void GemTutorialStep::LockPressZones(bool locked) const {
-    const SalesDepartment* department = gemSalesDepartment.Get();
+    const SalesDepartment* department = gemDepartment.Get();
     const Fabricator* press = department ? department->Fabricator() : nullptr;
     if (!press) return;
     if (ResourcesZone* input = press->RecyclingResourcesZone()) input->IsLockForStaffTarget = locked;
@@ -140,7 +147,7 @@ engine::Task<> GemTutorialStep::FocusOnGemRecycling() {
     const GrinderOutputGroup* group = GemOutputGroup();
     engine::Ref<ResourcesZone> output = group ? group->outputResourcesZone.Get() : nullptr;
     engine::Ref<engine::Transform> outPoint = group ? group->resourceOutPoint.Get() : nullptr;
-    engine::VirtualCamera* camera = mineEntranceCamera.Get();
+    engine::VirtualCamera* camera = recyclingCamera.Get();
     if (!output || !camera) co_return;
     engine::Ref<engine::Transform> rootPoint = output->GetResourceReceiveRootPoint();
     SetShown(rootPoint.Get(), false);
@@ -167,7 +174,7 @@ engine::Task<> GemTutorialStep::FocusOnGemRecycling() {
     co_await engine::Delay(kGemJumpMilliseconds);
     co_await engine::Delay(kShotEndMilliseconds);
 
-    if (engine::VirtualCamera* shot = mineEntranceCamera.Get()) {
+    if (engine::VirtualCamera* shot = recyclingCamera.Get()) {
         shot->GetGameObject().SetActive(false);
         shot->SetFollow(rememberedFollow.Get());
         shot->fieldOfView = rememberedFieldOfView;
@@ -179,7 +186,7 @@ engine::Task<> GemTutorialStep::FocusOnGemRecycling() {
 }
 
 engine::Task<> GemTutorialStep::PurchaseSalesDepartment() {
-    SalesDepartment* department = gemSalesDepartment.Get();
+    SalesDepartment* department = gemDepartment.Get();
     if (!department) co_return;
     department->GetGameObject().SetActive(true);
     engine::Ref<PurchaseZone> zone = department->GetComponentInChildren<PurchaseZone>();
@@ -217,7 +224,7 @@ engine::Task<> GemTutorialStep::PurchaseSalesDepartment() {
 }
 
 engine::Task<> GemTutorialStep::WaitGemPickUp() {
-    const SalesDepartment* department = gemSalesDepartment.Get();
+    const SalesDepartment* department = gemDepartment.Get();
     const Fabricator* press = department ? department->Fabricator() : nullptr;
     ResourcesZone* output = press ? press->OutputResourcesZone() : nullptr;
     if (!output) co_return;
@@ -227,7 +234,7 @@ engine::Task<> GemTutorialStep::WaitGemPickUp() {
 }
 
 engine::Task<> GemTutorialStep::FocusOnTruck() {
-    const SalesDepartment* department = gemSalesDepartment.Get();
+    const SalesDepartment* department = gemDepartment.Get();
     if (Kestrova::TradingZone* trading = department ? department->TradingZone() : nullptr)
         co_await FocusShot(trading->GetTransform());
 }

@@ -8,6 +8,8 @@
 //
 // The gem wait and the recycling shot are left out when there is nothing to introduce: the
 // department already bought, its purchase zone missing, or offered and partly paid.
+#include <string>
+
 #include "engine/core/Object.h"
 #include "engine/routines/Task.h"
 #include "game/tutorial/TutorialStepBase.h"
@@ -27,13 +29,15 @@ class GemTutorialStep : public TutorialStepBase {
 public:
     static constexpr float kRecyclingShotFieldOfViewCut = 5.f;
 
-    engine::Ref<engine::VirtualCamera> mineEntranceCamera;
-    engine::Ref<SalesDepartment> gemSalesDepartment;
+    // Scene paths: the virtual camera of the recycling shot and the department revealed.
+    std::string mineEntranceCamera;
+    std::string gemSalesDepartment;
 
     bool IsValid() const override { return true; }
     void Prepare(bool isComplete) override;
     void Run() override;
     std::string CheckTargets() const override;
+    void ResolveTargets() override;
 
     void Fields(engine::Archive& a) override;
 
@@ -52,6 +56,9 @@ private:
     engine::Task<> PurchaseSalesDepartment();
     engine::Task<> WaitGemPickUp();
     engine::Task<> FocusOnTruck();
+
+    engine::Ref<engine::VirtualCamera> recyclingCamera;
+    engine::Ref<SalesDepartment> gemDepartment;
 };
 
 } // namespace Kestrova

@@ -18,13 +18,16 @@ bool HireStaffTutorialStep::IsValid() const {
     return hired < targetWorkersAmount;
 }
 
+void HireStaffTutorialStep::ResolveTargets() { upgradeZone = FindSceneTarget<UpgradeZone>(targetUpgradeZone); }
+
 std::string HireStaffTutorialStep::CheckTargets() const {
-    if (!targetUpgradeZone) return "targetUpgradeZone is not set";
+    if (targetUpgradeZone.empty()) return "targetUpgradeZone is not set";
+    if (!upgradeZone) return "no upgrade stand at '" + targetUpgradeZone + "'";
     return {};
 }
 
 void HireStaffTutorialStep::Run() {
-    if (!IsValid() || !targetUpgradeZone) {
+    if (!IsValid() || !upgradeZone) {
         CompleteTutorialStep();
         return;
     }
@@ -34,7 +37,7 @@ void HireStaffTutorialStep::Run() {
 }
 
 engine::GameObject* HireStaffTutorialStep::OpenScreen() const {
-    const UpgradeZone* zone = targetUpgradeZone.Get();
+    const UpgradeZone* zone = upgradeZone.Get();
     return zone ? zone->CurrentUpgradeScreen() : nullptr;
 }
 
@@ -43,7 +46,7 @@ engine::Transform* HireStaffTutorialStep::HireButton(engine::GameObject& screen)
 }
 
 void HireStaffTutorialStep::SetTutorialView() {
-    if (UpgradeZone* zone = targetUpgradeZone.Get()) ShowIndicators(zone->GetTransform());
+    if (UpgradeZone* zone = upgradeZone.Get()) ShowIndicators(zone->GetTransform());
 }
 
 // One visit a loop: the screen opens, becomes ready (or closes first), and closes.
@@ -72,7 +75,7 @@ void HireStaffTutorialStep::WorkerPurchasedListener() {
     workerHired.Reset();
     RemoveIndicators();
     RemoveHand();
-    UpgradeZone* zone = targetUpgradeZone.Get();
+    UpgradeZone* zone = upgradeZone.Get();
     if (engine::GameObject* screen = OpenScreen(); withForceCloseScreen && screen && zone->Screens().close)
         zone->Screens().close(*screen);
     CompleteTutorialStep();

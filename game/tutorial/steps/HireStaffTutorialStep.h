@@ -38,7 +38,8 @@ struct HireStepPeers {
 
 class HireStaffTutorialStep : public TutorialStepBase {
 public:
-    engine::Ref<UpgradeZone> targetUpgradeZone;
+    // Scene path of the staff stand.
+    std::string targetUpgradeZone;
     int targetWorkersAmount = 1;
     bool withForceCloseScreen = false;
 
@@ -50,6 +51,7 @@ public:
     void Prepare(bool) override {}
     void Run() override;
     std::string CheckTargets() const override;
+    void ResolveTargets() override;
 
     void Fields(engine::Archive& a) override;
 
@@ -60,6 +62,7 @@ private:
     engine::Task<> WatchScreens();
     void WorkerPurchasedListener();
 
+    engine::Ref<UpgradeZone> upgradeZone;
     bool isComplete = false;
     engine::Subscription workerHired;
     HireStepPeers peers = DefaultPeers();

@@ -17,12 +17,15 @@ constexpr float kZoneGrowSeconds = 0.5f;
 }
 
 UnlockZone* MineUnlockTutorialStep::TargetUnlockZone() const {
-    const MineEntrance* entrance = targetMineEntrance.Get();
+    const MineEntrance* entrance = mineEntrance.Get();
     return entrance ? entrance->GetUnlockZone() : nullptr;
 }
 
+void MineUnlockTutorialStep::ResolveTargets() { mineEntrance = FindSceneTarget<MineEntrance>(targetMineEntrance); }
+
 std::string MineUnlockTutorialStep::CheckTargets() const {
-    if (!targetMineEntrance) return "targetMineEntrance is not set";
+    if (targetMineEntrance.empty()) return "targetMineEntrance is not set";
+    if (!mineEntrance) return "no mine entrance at '" + targetMineEntrance + "'";
     return {};
 }
 

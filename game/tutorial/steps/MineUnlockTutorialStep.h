@@ -5,6 +5,8 @@
 //
 // The step names the entrance rather than its zone: the entrance removes its zone once the
 // mine is open, and an entrance without a zone is simply an unlocked mine.
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Task.h"
@@ -17,13 +19,15 @@ class UnlockZone;
 
 class MineUnlockTutorialStep : public TutorialStepBase {
 public:
-    engine::Ref<MineEntrance> targetMineEntrance;
+    // Scene path of the entrance ("Yard/MineEntrances/Entrance1").
+    std::string targetMineEntrance;
     float runDelay = 0.f;
 
     bool IsValid() const override { return true; }
     void Prepare(bool isComplete) override;
     void Run() override;
     std::string CheckTargets() const override;
+    void ResolveTargets() override;
 
     void Fields(engine::Archive& a) override;
 
@@ -34,6 +38,7 @@ private:
     void SetTutorialView();
     void TargetZoneUnlockedListener();
 
+    engine::Ref<MineEntrance> mineEntrance;
     engine::Subscription unlocked;
     bool isUnlocked = false;
 };

@@ -9,12 +9,15 @@
 namespace Kestrova {
 
 bool MoneyZoneTutorialStep::IsValid() const {
-    MoneyResourcesZone* zone = moneyZone.Get();
-    return zone && zone->HasResources();
+    MoneyResourcesZone* coins = zone.Get();
+    return coins && coins->HasResources();
 }
 
+void MoneyZoneTutorialStep::ResolveTargets() { zone = FindSceneTarget<MoneyResourcesZone>(moneyZone); }
+
 std::string MoneyZoneTutorialStep::CheckTargets() const {
-    if (!moneyZone) return "moneyZone is not set";
+    if (moneyZone.empty()) return "moneyZone is not set";
+    if (!zone) return "no money zone at '" + moneyZone + "'";
     return {};
 }
 
@@ -28,10 +31,10 @@ void MoneyZoneTutorialStep::Run() {
 
 engine::Task<> MoneyZoneTutorialStep::ShowAfterDelay() {
     co_await engine::Delay(StepDelayMilliseconds(runDelay));
-    MoneyResourcesZone* zone = moneyZone.Get();
-    if (!zone) co_return;
-    ShowIndicators(zone->GetTransform());
-    coinTaken = zone->OnSentResource.SubscribeScoped(this, &MoneyZoneTutorialStep::MoneyZoneSentResourceListener);
+    MoneyResourcesZone* coins = zone.Get();
+    if (!coins) co_return;
+    ShowIndicators(coins->GetTransform());
+    coinTaken = coins->OnSentResource.SubscribeScoped(this, &MoneyZoneTutorialStep::MoneyZoneSentResourceListener);
 }
 
 void MoneyZoneTutorialStep::MoneyZoneSentResourceListener() {

@@ -23,21 +23,23 @@ PurchaseZone* PurchaseTutorialStep::FindPurchaseZone(const PurchaseObjectBase& o
     return nullptr;
 }
 
+void PurchaseTutorialStep::ResolveTargets() { purchaseObject = FindSceneTarget<PurchaseObjectBase>(targetPurchaseObject); }
+
 std::string PurchaseTutorialStep::CheckTargets() const {
-    const PurchaseObjectBase* object = targetPurchaseObject.Get();
-    if (!object) return "targetPurchaseObject is not set";
-    if (!FindPurchaseZone(*object))
-        return "targetPurchaseObject " + object->GetGameObject().Path() + " has no purchase zone among its direct children";
+    if (targetPurchaseObject.empty()) return "targetPurchaseObject is not set";
+    const PurchaseObjectBase* object = purchaseObject.Get();
+    if (!object) return "no purchasable object at '" + targetPurchaseObject + "'";
+    if (!FindPurchaseZone(*object)) return "its object " + targetPurchaseObject + " has no purchase zone among its direct children";
     return {};
 }
 
 void PurchaseTutorialStep::Prepare(bool isComplete) {
     if (isComplete || !CheckTargets().empty()) return;
-    targetPurchaseObject->GetGameObject().SetActive(false);
+    purchaseObject->GetGameObject().SetActive(false);
 }
 
 void PurchaseTutorialStep::Run() {
-    PurchaseObjectBase* object = targetPurchaseObject.Get();
+    PurchaseObjectBase* object = purchaseObject.Get();
     targetPurchaseZone = object ? FindPurchaseZone(*object) : nullptr;
     if (!targetPurchaseZone) {
         CompleteTutorialStep();
@@ -55,7 +57,7 @@ void PurchaseTutorialStep::Run() {
 
 engine::Task<> PurchaseTutorialStep::Reveal() {
     co_await engine::Delay(StepDelayMilliseconds(runDelay));
-    PurchaseObjectBase* object = targetPurchaseObject.Get();
+    PurchaseObjectBase* object = purchaseObject.Get();
     PurchaseZone* zone = targetPurchaseZone.Get();
     if (!object || !zone || isPurchased) co_return;
     object->GetGameObject().SetActive(true);
@@ -74,7 +76,7 @@ void PurchaseTutorialStep::TargetPurchasedListener() {
     isPurchased = true;
     purchased.Reset();
     RemoveIndicators();
-    if (dynamic_cast<UpgradeZone*>(targetPurchaseObject.Get())) {
+    if (dynamic_cast<UpgradeZone*>(purchaseObject.Get())) {
         CompleteTutorialStep();
         return;
     }
@@ -84,7 +86,7 @@ void PurchaseTutorialStep::TargetPurchasedListener() {
 engine::Task<> PurchaseTutorialStep::CompleteAfterActivation() {
     if (PlayerDB* playerDB = TutorialService<PlayerDB>()) ++playerDB->tutorialIndex;
     co_await engine::WaitWhile([this] {
-        const PurchaseObjectBase* object = targetPurchaseObject.Get();
+        const PurchaseObjectBase* object = purchaseObject.Get();
         return object && object->IsActivateAnimationProcess();
     });
     if (PlayerDB* playerDB = TutorialService<PlayerDB>()) --playerDB->tutorialIndex;

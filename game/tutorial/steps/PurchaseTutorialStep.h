@@ -7,6 +7,8 @@
 // An upgrade stand completes the step as soon as it is bought. Anything else completes it
 // after its activation animation; meanwhile the saved tutorial index already counts this
 // step as done, so a save taken during the animation resumes with the next step.
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Task.h"
@@ -19,7 +21,8 @@ class PurchaseZone;
 
 class PurchaseTutorialStep : public TutorialStepBase {
 public:
-    engine::Ref<PurchaseObjectBase> targetPurchaseObject;
+    // Scene path of the object to be bought ("Shop/Departments/IngotDepartment").
+    std::string targetPurchaseObject;
     float runDelay = 0.f;
     bool withTutorialIndicators = true;
 
@@ -27,6 +30,7 @@ public:
     void Prepare(bool isComplete) override;
     void Run() override;
     std::string CheckTargets() const override;
+    void ResolveTargets() override;
 
     // The zone Run found: the first direct child of the object that carries one.
     PurchaseZone* TargetPurchaseZone() const { return targetPurchaseZone.Get(); }
@@ -40,6 +44,7 @@ private:
     void TargetPurchasedListener();
     engine::Task<> CompleteAfterActivation();
 
+    engine::Ref<PurchaseObjectBase> purchaseObject;
     engine::Ref<PurchaseZone> targetPurchaseZone;
     engine::Subscription purchased;
     bool isPurchased = false;

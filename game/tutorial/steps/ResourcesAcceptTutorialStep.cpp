@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Waits.h"
 #include "game/abstract/IResourceSender.h"
@@ -17,19 +18,25 @@ constexpr int kOpeningWaitMilliseconds = 500;
 }
 
 IResourceSender* ResourcesAcceptTutorialStep::Sender() const {
-    const engine::Transform* zone = targetZoneTransform.Get();
+    const engine::Transform* zone = zoneTransform.Get();
     return zone ? zone->GetGameObject().GetComponent<IResourceSender>() : nullptr;
 }
 
+void ResourcesAcceptTutorialStep::ResolveTargets() {
+    engine::GameObject* object = targetZoneTransform.empty() ? nullptr : GetScene().Find(targetZoneTransform);
+    zoneTransform = object ? &object->GetTransform() : nullptr;
+}
+
 std::string ResourcesAcceptTutorialStep::CheckTargets() const {
-    if (!targetZoneTransform) return "targetZoneTransform is not set";
-    if (!Sender()) return "targetZoneTransform " + targetZoneTransform->GetGameObject().Path() + " gives out no items";
+    if (targetZoneTransform.empty()) return "targetZoneTransform is not set";
+    if (!zoneTransform) return "no object at '" + targetZoneTransform + "'";
+    if (!Sender()) return "its zone " + targetZoneTransform + " gives out no items";
     return {};
 }
 
 void ResourcesAcceptTutorialStep::Run() {
     player = TutorialService<Player>();
-    engine::Transform* zone = targetZoneTransform.Get();
+    engine::Transform* zone = zoneTransform.Get();
     if (!player || !zone) {
         CompleteTutorialStep();
         return;
@@ -45,10 +52,10 @@ engine::Task<> ResourcesAcceptTutorialStep::ShowWhenFilled() {
         IResourceSender* sender = Sender();
         return isComplete || (sender && sender->HasResources());
     });
-    engine::Transform* zone = targetZoneTransform.Get();
+    engine::Transform* zone = zoneTransform.Get();
     if (isComplete || !zone) co_return;
     co_await FocusShot(*zone);
-    if (!isComplete && targetZoneTransform) ShowIndicators(*targetZoneTransform);
+    if (!isComplete && zoneTransform) ShowIndicators(*zoneTransform);
 }
 
 void ResourcesAcceptTutorialStep::PlayerReceiveResourceListener() {

@@ -3,6 +3,8 @@
 // button's target while the step runs; once the zone holds items the camera shows it and
 // a waypoint and an arrow point at it. The first item of the type in the player's hands
 // completes the step, also before the indicators are up (they then never come).
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Task.h"
@@ -17,12 +19,14 @@ class Player;
 class ResourcesAcceptTutorialStep : public TutorialStepBase {
 public:
     ResourceType targetResourceType = ResourceType::Unknown;
-    engine::Ref<engine::Transform> targetZoneTransform;
+    // Scene path of the zone.
+    std::string targetZoneTransform;
 
     bool IsValid() const override { return true; }
     void Prepare(bool) override {}
     void Run() override;
     std::string CheckTargets() const override;
+    void ResolveTargets() override;
 
     void Fields(engine::Archive& a) override;
 
@@ -31,6 +35,7 @@ private:
     engine::Task<> ShowWhenFilled();
     void PlayerReceiveResourceListener();
 
+    engine::Ref<engine::Transform> zoneTransform;
     engine::Ref<Player> player;
     engine::Subscription received;
     bool isComplete = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Waits.h"
 #include "game/abstract/IResourceReceiver.h"
@@ -16,17 +17,22 @@ namespace {
 constexpr int kOpeningWaitMilliseconds = 500;
 }
 
+void ResourcesSendTutorialStep::ResolveTargets() {
+    engine::GameObject* object = targetZoneTransform.empty() ? nullptr : GetScene().Find(targetZoneTransform);
+    zoneTransform = object ? &object->GetTransform() : nullptr;
+}
+
 std::string ResourcesSendTutorialStep::CheckTargets() const {
-    const engine::Transform* zone = targetZoneTransform.Get();
-    if (!zone) return "targetZoneTransform is not set";
-    if (!zone->GetGameObject().GetComponent<IResourceReceiver>())
-        return "targetZoneTransform " + zone->GetGameObject().Path() + " takes no items";
+    if (targetZoneTransform.empty()) return "targetZoneTransform is not set";
+    const engine::Transform* zone = zoneTransform.Get();
+    if (!zone) return "no object at '" + targetZoneTransform + "'";
+    if (!zone->GetGameObject().GetComponent<IResourceReceiver>()) return "its zone " + targetZoneTransform + " takes no items";
     return {};
 }
 
 void ResourcesSendTutorialStep::Run() {
     player = TutorialService<Player>();
-    engine::Transform* zone = targetZoneTransform.Get();
+    engine::Transform* zone = zoneTransform.Get();
     if (!player || !zone) {
         CompleteTutorialStep();
         return;
@@ -39,10 +45,10 @@ void ResourcesSendTutorialStep::Run() {
 
 engine::Task<> ResourcesSendTutorialStep::ShowZone() {
     co_await engine::Delay(kOpeningWaitMilliseconds);
-    engine::Transform* zone = targetZoneTransform.Get();
+    engine::Transform* zone = zoneTransform.Get();
     if (isComplete || !zone) co_return;
     co_await FocusShot(*zone);
-    if (!isComplete && targetZoneTransform) ShowIndicators(*targetZoneTransform);
+    if (!isComplete && zoneTransform) ShowIndicators(*zoneTransform);
 }
 
 void ResourcesSendTutorialStep::PlayerSentResourceListener() {
@@ -50,7 +56,7 @@ void ResourcesSendTutorialStep::PlayerSentResourceListener() {
     if (isComplete || !giver || giver->GetResourcesAmountInBackpack() > 0) return;
     isComplete = true;
     sent.Reset();
-    if (engine::Transform* zone = targetZoneTransform.Get(); withForcePlayerInteraction && zone)
+    if (engine::Transform* zone = zoneTransform.Get(); withForcePlayerInteraction && zone)
         giver->ForceStopInteraction(*zone);
     RemoveIndicators();
     if (ShopController* shop = TutorialService<ShopController>()) shop->ResetTutorialTarget();

@@ -6,6 +6,8 @@
 //
 // With withForcePlayerInteraction the delivery to the zone keeps running when the player
 // walks out of it, until the hands are empty.
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Task.h"
@@ -17,13 +19,15 @@ class Player;
 
 class ResourcesSendTutorialStep : public TutorialStepBase {
 public:
-    engine::Ref<engine::Transform> targetZoneTransform;
+    // Scene path of the zone.
+    std::string targetZoneTransform;
     bool withForcePlayerInteraction = false;
 
     bool IsValid() const override { return true; }
     void Prepare(bool) override {}
     void Run() override;
     std::string CheckTargets() const override;
+    void ResolveTargets() override;
 
     void Fields(engine::Archive& a) override;
 
@@ -31,6 +35,7 @@ private:
     engine::Task<> ShowZone();
     void PlayerSentResourceListener();
 
+    engine::Ref<engine::Transform> zoneTransform;
     engine::Ref<Player> player;
     engine::Subscription sent;
     bool isComplete = false;

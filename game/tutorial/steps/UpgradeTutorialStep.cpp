@@ -21,8 +21,11 @@ UpgradeStepPeers& UpgradeTutorialStep::DefaultPeers() {
     return defaults;
 }
 
+void UpgradeTutorialStep::ResolveTargets() { upgradeZone = FindSceneTarget<UpgradeZone>(targetUpgradeZone); }
+
 std::string UpgradeTutorialStep::CheckTargets() const {
-    if (!targetUpgradeZone) return "targetUpgradeZone is not set";
+    if (targetUpgradeZone.empty()) return "targetUpgradeZone is not set";
+    if (!upgradeZone) return "no upgrade stand at '" + targetUpgradeZone + "'";
     if (!targetUpgradeConfig) return "targetUpgradeConfig is not set";
     for (const UpgradeParamData& param : targetUpgradeConfig->UpgradeParamsData)
         if (param.UpgradeType == targetUpgradeType) return {};
@@ -31,7 +34,7 @@ std::string UpgradeTutorialStep::CheckTargets() const {
 }
 
 void UpgradeTutorialStep::Run() {
-    UpgradeZone* zone = targetUpgradeZone.Get();
+    UpgradeZone* zone = upgradeZone.Get();
     if (!zone || !targetUpgradeConfig) {
         CompleteTutorialStep();
         return;
@@ -50,12 +53,12 @@ void UpgradeTutorialStep::Run() {
 }
 
 void UpgradeTutorialStep::SetTutorialView() {
-    if (UpgradeZone* zone = targetUpgradeZone.Get()) ShowIndicators(zone->GetTransform());
+    if (UpgradeZone* zone = upgradeZone.Get()) ShowIndicators(zone->GetTransform());
 }
 
 engine::Task<> UpgradeTutorialStep::WatchScreens() {
     const auto screenOpen = [this] {
-        const UpgradeZone* zone = targetUpgradeZone.Get();
+        const UpgradeZone* zone = upgradeZone.Get();
         return zone && zone->CurrentUpgradeScreen();
     };
     while (!isComplete) {

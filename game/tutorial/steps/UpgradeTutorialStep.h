@@ -38,7 +38,8 @@ std::string UpgradeIdOf(const UpgradeConfig& config, UpgradeType type);
 
 class UpgradeTutorialStep : public TutorialStepBase {
 public:
-    engine::Ref<UpgradeZone> targetUpgradeZone;
+    // Scene path of the stand.
+    std::string targetUpgradeZone;
     std::shared_ptr<UpgradeConfig> targetUpgradeConfig;
     UpgradeType targetUpgradeType = UpgradeType::Unknown;
 
@@ -50,6 +51,7 @@ public:
     void Prepare(bool) override {}
     void Run() override;
     std::string CheckTargets() const override;
+    void ResolveTargets() override;
 
     const std::string& TargetUpgradeId() const { return targetUpgradeId; }
 
@@ -61,6 +63,7 @@ private:
     void UpgradeCompleteListener(const std::string& upgradeId);
     void Complete();
 
+    engine::Ref<UpgradeZone> upgradeZone;
     std::string targetUpgradeId;
     bool isComplete = false;
     engine::Subscription upgradeBought;
