@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/ui/Canvas.h"
 #include "game/configs/UpgradeConfig.h"
 #include "game/productions/zones/UpgradeZone.h"
+#include "game/ui/MainCanvas.h"
 #include "game/tutorial/steps/HireStaffTutorialStep.h"
 #include "game/tutorial/steps/ResourcesAcceptTutorialStep.h"
 #include "game/tutorial/steps/ResourcesSendTutorialStep.h"
@@ -26,7 +28,12 @@ struct CarrySteps : ::testing::Test {
     CarryTestWorld w;
     PlayerRig rig{w};
 
-    CarrySteps() { (void)IndicatorData(); }
+    CarrySteps() {
+        (void)IndicatorData();
+        engine::GameObject& canvas = w.world.GetScene().CreateObject("MainCanvas");
+        canvas.AddComponent<engine::Canvas>();
+        canvas.AddComponent<Kestrova::MainCanvas>();
+    }
 
     ResourcesZone& Pile(const std::string& name, engine::Vec3 at, ResourceType type, ResourceRaceType race, int items) {
         ResourcesZone& zone = rig.Zone(name, at, false, true, race, ResourceGradeType::Ore);
@@ -61,7 +68,9 @@ struct CarrySteps : ::testing::Test {
 TEST_F(CarrySteps, AcceptPointsOnceTheZoneHoldsItemsAndCompletesOnTheFirstOfItsType) {
     ResourcesZone& rubies = Pile("Rubies", {-10.f, 1.f, 10.f}, ResourceType::Ruby, ResourceRaceType::Gem, 2);
     ResourcesZone& copper = Pile("Copper", {10.f, 1.f, 10.f}, ResourceType::Copper, ResourceRaceType::Ore, 0);
-    StepProbe probe(TakeCopperFrom(copper));
+    auto& step = TakeCopperFrom(copper);
+    step.hint = "Pick up the copper";
+    StepProbe probe(step);
     probe.Start();
 
     w.Frames(50);
@@ -69,6 +78,8 @@ TEST_F(CarrySteps, AcceptPointsOnceTheZoneHoldsItemsAndCompletesOnTheFirstOfItsT
     Fill(copper, ResourceType::Copper, 3);
     w.Frames(2);
     EXPECT_TRUE(probe.Points(copper.GetTransform()));
+    ASSERT_TRUE(step.Hint());
+    EXPECT_EQ(step.Hint()->CurrentText(), "Pick up the copper");
 
     Enter(rubies);
     w.Frames(30);

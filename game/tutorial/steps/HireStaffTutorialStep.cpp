@@ -46,7 +46,10 @@ engine::Transform* HireStaffTutorialStep::HireButton(engine::GameObject& screen)
 }
 
 void HireStaffTutorialStep::SetTutorialView() {
-    if (UpgradeZone* zone = upgradeZone.Get()) ShowIndicators(zone->GetTransform());
+    UpgradeZone* zone = upgradeZone.Get();
+    if (!zone) return;
+    ShowIndicators(zone->GetTransform());
+    SpawnHint(hint);
 }
 
 // One visit a loop: the screen opens, becomes ready (or closes first), and closes.
@@ -85,6 +88,7 @@ void HireStaffTutorialStep::Fields(engine::Archive& a) {
     a("targetUpgradeZone", targetUpgradeZone);
     a("targetWorkersAmount", targetWorkersAmount, engine::AtLeast(1));
     a("withForceCloseScreen", withForceCloseScreen);
+    a("hint", hint);
 }
 
 } // namespace Kestrova

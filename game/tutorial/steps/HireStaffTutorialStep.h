@@ -41,6 +41,8 @@ public:
     // Scene path of the staff stand.
     std::string targetUpgradeZone;
     int targetWorkersAmount = 1;
+    // Shown with the indicators; none when empty.
+    std::string hint;
     bool withForceCloseScreen = false;
 
     // What every new step starts with (copied at construction).

@@ -61,7 +61,10 @@ engine::Task<> MineUnlockTutorialStep::Reveal() {
 }
 
 void MineUnlockTutorialStep::SetTutorialView() {
-    if (UnlockZone* zone = TargetUnlockZone(); zone && !isUnlocked) ShowIndicators(zone->GetTransform());
+    UnlockZone* zone = TargetUnlockZone();
+    if (!zone || isUnlocked) return;
+    ShowIndicators(zone->GetTransform());
+    SpawnHint(hint);
 }
 
 void MineUnlockTutorialStep::TargetZoneUnlockedListener() {
@@ -74,6 +77,7 @@ void MineUnlockTutorialStep::TargetZoneUnlockedListener() {
 void MineUnlockTutorialStep::Fields(engine::Archive& a) {
     a("targetMineEntrance", targetMineEntrance);
     a("runDelay", runDelay);
+    a("hint", hint);
 }
 
 } // namespace Kestrova

@@ -22,6 +22,8 @@ public:
     // Scene path of the entrance ("Yard/MineEntrances/Entrance1").
     std::string targetMineEntrance;
     float runDelay = 0.f;
+    // Shown with the indicators; none when empty.
+    std::string hint;
 
     bool IsValid() const override { return true; }
     void Prepare(bool isComplete) override;

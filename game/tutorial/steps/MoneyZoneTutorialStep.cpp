@@ -34,6 +34,7 @@ engine::Task<> MoneyZoneTutorialStep::ShowAfterDelay() {
     MoneyResourcesZone* coins = zone.Get();
     if (!coins) co_return;
     ShowIndicators(coins->GetTransform());
+    SpawnHint(hint);
     coinTaken = coins->OnSentResource.SubscribeScoped(this, &MoneyZoneTutorialStep::MoneyZoneSentResourceListener);
 }
 
@@ -47,6 +48,7 @@ void MoneyZoneTutorialStep::MoneyZoneSentResourceListener() {
 void MoneyZoneTutorialStep::Fields(engine::Archive& a) {
     a("runDelay", runDelay);
     a("moneyZone", moneyZone);
+    a("hint", hint);
 }
 
 } // namespace Kestrova

@@ -18,6 +18,8 @@ public:
     float runDelay = 0.f;
     // Scene path of the money zone ("Shop/Departments/OreDepartment/MoneyZone").
     std::string moneyZone;
+    // Shown with the indicators; none when empty.
+    std::string hint;
 
     bool IsValid() const override;
     void Prepare(bool) override {}

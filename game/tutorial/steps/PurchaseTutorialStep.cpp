@@ -69,7 +69,10 @@ engine::Task<> PurchaseTutorialStep::Reveal() {
 
 void PurchaseTutorialStep::SetTutorialView() {
     if (!withTutorialIndicators || isPurchased) return;
-    if (PurchaseZone* zone = targetPurchaseZone.Get()) ShowIndicators(zone->GetTransform());
+    PurchaseZone* zone = targetPurchaseZone.Get();
+    if (!zone) return;
+    ShowIndicators(zone->GetTransform());
+    SpawnHint(hint);
 }
 
 void PurchaseTutorialStep::TargetPurchasedListener() {
@@ -97,6 +100,7 @@ void PurchaseTutorialStep::Fields(engine::Archive& a) {
     a("targetPurchaseObject", targetPurchaseObject);
     a("runDelay", runDelay);
     a("withTutorialIndicators", withTutorialIndicators);
+    a("hint", hint);
 }
 
 } // namespace Kestrova

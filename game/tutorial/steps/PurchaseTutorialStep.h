@@ -25,6 +25,8 @@ public:
     std::string targetPurchaseObject;
     float runDelay = 0.f;
     bool withTutorialIndicators = true;
+    // Shown with the indicators; none when empty.
+    std::string hint;
 
     bool IsValid() const override { return true; }
     void Prepare(bool isComplete) override;

@@ -55,7 +55,9 @@ engine::Task<> ResourcesAcceptTutorialStep::ShowWhenFilled() {
     engine::Transform* zone = zoneTransform.Get();
     if (isComplete || !zone) co_return;
     co_await FocusShot(*zone);
-    if (!isComplete && zoneTransform) ShowIndicators(*zoneTransform);
+    if (isComplete || !zoneTransform) co_return;
+    ShowIndicators(*zoneTransform);
+    SpawnHint(hint);
 }
 
 void ResourcesAcceptTutorialStep::PlayerReceiveResourceListener() {
@@ -71,6 +73,7 @@ void ResourcesAcceptTutorialStep::PlayerReceiveResourceListener() {
 void ResourcesAcceptTutorialStep::Fields(engine::Archive& a) {
     a("targetResourceType", targetResourceType);
     a("targetZoneTransform", targetZoneTransform);
+    a("hint", hint);
 }
 
 } // namespace Kestrova

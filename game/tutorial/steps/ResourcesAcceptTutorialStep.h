@@ -21,6 +21,8 @@ public:
     ResourceType targetResourceType = ResourceType::Unknown;
     // Scene path of the zone.
     std::string targetZoneTransform;
+    // Shown with the indicators; none when empty.
+    std::string hint;
 
     bool IsValid() const override { return true; }
     void Prepare(bool) override {}

@@ -48,7 +48,9 @@ engine::Task<> ResourcesSendTutorialStep::ShowZone() {
     engine::Transform* zone = zoneTransform.Get();
     if (isComplete || !zone) co_return;
     co_await FocusShot(*zone);
-    if (!isComplete && zoneTransform) ShowIndicators(*zoneTransform);
+    if (isComplete || !zoneTransform) co_return;
+    ShowIndicators(*zoneTransform);
+    SpawnHint(hint);
 }
 
 void ResourcesSendTutorialStep::PlayerSentResourceListener() {
@@ -66,6 +68,7 @@ void ResourcesSendTutorialStep::PlayerSentResourceListener() {
 void ResourcesSendTutorialStep::Fields(engine::Archive& a) {
     a("targetZoneTransform", targetZoneTransform);
     a("withForcePlayerInteraction", withForcePlayerInteraction);
+    a("hint", hint);
 }
 
 } // namespace Kestrova

@@ -21,6 +21,8 @@ class ResourcesSendTutorialStep : public TutorialStepBase {
 public:
     // Scene path of the zone.
     std::string targetZoneTransform;
+    // Shown with the indicators; none when empty.
+    std::string hint;
     bool withForcePlayerInteraction = false;
 
     bool IsValid() const override { return true; }

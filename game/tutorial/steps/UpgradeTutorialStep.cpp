@@ -53,7 +53,10 @@ void UpgradeTutorialStep::Run() {
 }
 
 void UpgradeTutorialStep::SetTutorialView() {
-    if (UpgradeZone* zone = upgradeZone.Get()) ShowIndicators(zone->GetTransform());
+    UpgradeZone* zone = upgradeZone.Get();
+    if (!zone) return;
+    ShowIndicators(zone->GetTransform());
+    SpawnHint(hint);
 }
 
 engine::Task<> UpgradeTutorialStep::WatchScreens() {
@@ -86,6 +89,7 @@ void UpgradeTutorialStep::Fields(engine::Archive& a) {
     a("targetUpgradeZone", targetUpgradeZone);
     a("targetUpgradeConfig", targetUpgradeConfig);
     a("targetUpgradeType", targetUpgradeType);
+    a("hint", hint);
 }
 
 } // namespace Kestrova

@@ -42,6 +42,8 @@ public:
     std::string targetUpgradeZone;
     std::shared_ptr<UpgradeConfig> targetUpgradeConfig;
     UpgradeType targetUpgradeType = UpgradeType::Unknown;
+    // Shown with the indicators; none when empty.
+    std::string hint;
 
     // What every new step starts with (copied at construction).
     static UpgradeStepPeers& DefaultPeers();
