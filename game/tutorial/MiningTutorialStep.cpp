@@ -11,6 +11,7 @@
 #include "engine/routines/TweenSystem.h"
 #include "engine/routines/Tweens.h"
 #include "engine/routines/Waits.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cameras/CameraManager.h"
 #include "game/characters/Player.h"
 #include "game/characters/backpack/MiningBackpack.h"
@@ -129,14 +130,20 @@ void MiningTutorialStep::ShowCounter() {
         return;
     }
     counter->SetProgress(0, targetCollectAmount);
-    engine::Transform& slide = counter->GetTransform();
-    const float restY = slide.Position().y;
-    engine::Tweens& tweens = engine::TweensOf(slide);
+    engine::RectTransform* rect = counter->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const engine::Vec2 rest = rect->anchoredPosition;
+    engine::Tweens& tweens = engine::TweensOf(counter->GetTransform());
     engine::Sequence sequence = tweens.NewSequence();
-    sequence.Append(tweens.MoveY(slide, restY + kCounterSlideHeight, 0.f))
-        .Append(tweens.MoveY(slide, restY, 0.5f))
-        .Append(tweens.PunchScale(slide, engine::Vec3(0.1f), 0.5f, 5, 0.5f))
+    sequence.Append(SlideCounter(*rect, rest - engine::Vec2(0.f, kCounterSlideHeight), 0.f))
+        .Append(SlideCounter(*rect, rest, 0.5f))
+        .Append(tweens.PunchScale(counter->GetTransform(), engine::Vec3(0.1f), 0.5f, 5, 0.5f))
         .SetLink(*counter);
+}
+
+engine::Tween MiningTutorialStep::SlideCounter(engine::RectTransform& rect, engine::Vec2 to, float seconds) {
+    return engine::TweensOf(rect.GetTransform())
+        .To<engine::Vec2>(rect, [&rect] { return rect.anchoredPosition; }, [&rect](const engine::Vec2& p) { rect.anchoredPosition = p; }, to, seconds);
 }
 
 // --- what the arrow points at ---
@@ -251,13 +258,12 @@ void MiningTutorialStep::BackpackAcceptedResourceListener() {
 void MiningTutorialStep::CompleteCollectResources() {
     UnwatchChosenBlock();
     if (backpack) backpack->OnAcceptedResource.Unsubscribe(this, &MiningTutorialStep::CheckActualTutorialIndicator);
-    if (TutorialCounter* shown = counter.Get()) {
-        engine::Transform& slide = shown->GetTransform();
-        engine::GameObject& counterObject = shown->GetGameObject();
-        engine::TweensOf(slide)
-            .MoveY(slide, slide.Position().y + kCounterSlideHeight, 0.5f)
+    // The counter slides up off the screen and goes.
+    if (engine::RectTransform* rect = counter ? counter->GetComponent<engine::RectTransform>() : nullptr) {
+        engine::GameObject& counterObject = counter->GetGameObject();
+        SlideCounter(*rect, rect->anchoredPosition - engine::Vec2(0.f, kCounterSlideHeight), 0.5f)
             .SetDelay(0.25f)
-            .SetLink(*shown)
+            .SetLink(*counter)
             .OnComplete([&counterObject] { counterObject.GetScene().Destroy(counterObject); });
     }
     RemoveIndicators();

@@ -17,7 +17,12 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Object.h"
 #include "engine/routines/Task.h"
+#include "engine/routines/Tween.h"
 #include "game/tutorial/TutorialStepBase.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace Kestrova {
 
@@ -72,6 +77,7 @@ private:
     void CompleteSwitchToMineGameModeListener();
     engine::Task<> StartMining();
     void ShowCounter();
+    static engine::Tween SlideCounter(engine::RectTransform& rect, engine::Vec2 to, float seconds);
 
     void SetBlockIndicator();
     void SetResourcesIndicator(const std::vector<MiningResource*>& availableResources);

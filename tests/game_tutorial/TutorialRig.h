@@ -9,8 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiTypes.h"
-#include "game/GameTypes.h"
+#include "app/Bootstrap.h"
 #include "game/localdb/PlayerDB.h"
 #include "game/managers/AnalyticsManager.h"
 #include "game/services/AnalyticsActivator.h"
@@ -25,8 +24,7 @@ inline std::shared_ptr<engine::Template> TutorialTemplate(const std::string& obj
 
 struct TutorialRig {
     explicit TutorialRig(GameTestWorld::DataFolder folder = {}) : t(std::move(folder)) {
-        Kestrova::RegisterGameTypes(engine::TypeRegistry::Global());
-        engine::RegisterUiTypes(engine::TypeRegistry::Global());
+        kestrova_app::RegisterAllTypes();
         auto playerRecord = std::make_shared<Kestrova::PlayerDB>();
         t.mediator->Add<Kestrova::PlayerDB>(playerRecord);
         record = playerRecord.get();
