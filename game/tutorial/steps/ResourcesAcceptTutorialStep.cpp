@@ -2,12 +2,12 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Waits.h"
 #include "game/abstract/IResourceSender.h"
 #include "game/characters/Player.h"
 #include "game/mining/shop/ShopController.h"
+#include "game/tutorial/steps/SceneTransform.h"
 #include "game/tutorial/steps/StepMotions.h"
 #include "game/tutorial/TutorialServices.h"
 
@@ -22,10 +22,7 @@ IResourceSender* ResourcesAcceptTutorialStep::Sender() const {
     return zone ? zone->GetGameObject().GetComponent<IResourceSender>() : nullptr;
 }
 
-void ResourcesAcceptTutorialStep::ResolveTargets() {
-    engine::GameObject* object = targetZoneTransform.empty() ? nullptr : GetScene().Find(targetZoneTransform);
-    zoneTransform = object ? &object->GetTransform() : nullptr;
-}
+void ResourcesAcceptTutorialStep::ResolveTargets() { zoneTransform = SceneTransform(*this, targetZoneTransform); }
 
 std::string ResourcesAcceptTutorialStep::CheckTargets() const {
     if (targetZoneTransform.empty()) return "targetZoneTransform is not set";

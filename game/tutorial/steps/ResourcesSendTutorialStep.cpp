@@ -2,12 +2,12 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Waits.h"
 #include "game/abstract/IResourceReceiver.h"
 #include "game/characters/Player.h"
 #include "game/mining/shop/ShopController.h"
+#include "game/tutorial/steps/SceneTransform.h"
 #include "game/tutorial/steps/StepMotions.h"
 #include "game/tutorial/TutorialServices.h"
 
@@ -17,10 +17,7 @@ namespace {
 constexpr int kOpeningWaitMilliseconds = 500;
 }
 
-void ResourcesSendTutorialStep::ResolveTargets() {
-    engine::GameObject* object = targetZoneTransform.empty() ? nullptr : GetScene().Find(targetZoneTransform);
-    zoneTransform = object ? &object->GetTransform() : nullptr;
-}
+void ResourcesSendTutorialStep::ResolveTargets() { zoneTransform = SceneTransform(*this, targetZoneTransform); }
 
 std::string ResourcesSendTutorialStep::CheckTargets() const {
     if (targetZoneTransform.empty()) return "targetZoneTransform is not set";
