@@ -13,6 +13,7 @@
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
 #include "game/tutorial/TutorialTypes.h"
+#include "game/tutorial/steps/TutorialStepsTypes.h"
 #include "game/ui/ScreensTypes.h"
 #include "game/ui/controls/ControlsTypes.h"
 #include "game/upgrades/UpgradesTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterWorkersTypes(registry);
     RegisterUpgradesTypes(registry);
     RegisterTutorialTypes(registry);
+    RegisterTutorialStepsTypes(registry);
 }
 
 } // namespace Kestrova
