@@ -91,8 +91,9 @@ TEST(UpgradeStand, OpensItsScreenAndSellsUpgradesThroughItsCards) {
 
         bool closed = false;
         screen->OnClosed.Subscribe([&] { closed = true; });
+        const engine::Ref<PlayerUpgradeScreen> stillOpen(screen); // the walk may outlast its close
         ASSERT_TRUE(game.WalkTo(kStandPlace + engine::Vec3{4.f, 0.f, 0.f}));
-        EXPECT_FALSE(screen->IsActive());
+        EXPECT_TRUE(!stillOpen || !stillOpen->IsActive());
         ASSERT_TRUE(game.FramesUntil([&] { return closed; }, 60)) << "leaving the stand closes its screen";
         game.Frames(2);
         EXPECT_EQ(zone.CurrentUpgradeScreen(), nullptr);
