@@ -4,11 +4,13 @@
 // department's truck, its coins collected; then a restart keeps the open mine, the level's
 // progress and the wallet.
 //
-// The stick this test steers is written to main_loop.input in the test's working folder, in
-// the form of the app's `--input`; tests/game_main_loop/MainLoop.input is that file, and the
-// replay test below plays it through the headless runner.
+// The stick this test steers, in the form of the app's `--input`, is kept as
+// tests/game_main_loop/MainLoop.input, which the replay test below plays through the headless
+// runner. After a change to the content that moves the loop, write it again with
+//   KESTROVA_MAIN_LOOP_SCRIPT=tests/game_main_loop/MainLoop.input ctest --test-dir build/release -R MainLoop.First
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "app/Bootstrap.h"
@@ -78,7 +80,7 @@ TEST(MainLoop, FirstLaunchToTheFirstCoinsAndARestartKeepsTheProgress) {
         game.Release();
 
         played = {game.Wallet(), game.Record().currentUnlockedMinesAmount, game.Record().currentMineLevelIndex, game.Level().DestructedProgress()};
-        std::ofstream("main_loop.input") << game.RecordedScript();
+        if (const char* script = std::getenv("KESTROVA_MAIN_LOOP_SCRIPT")) std::ofstream(script) << game.RecordedScript();
         game.world->SetPaused(true);
     }
     const Outcome again = Restart(data.Path());
@@ -90,9 +92,7 @@ TEST(MainLoop, FirstLaunchToTheFirstCoinsAndARestartKeepsTheProgress) {
 
 // The kept script through the app's headless runner on a fresh folder, saved at its end the
 // way `--pause-at-end` does: the game it leaves has the first mine open, blocks mined and the
-// grinder's cleaned ore waiting in the yard.
-// The runner's replay parts from the joystick run above a few seconds into the first mining
-// (the stick events are the same), so the sale at the end of the script is not checked here.
+// truck's coins in the wallet.
 TEST(MainLoop, TheKeptInputScriptPlaysTheLoopInTheHeadlessRunner) {
     ASSERT_TRUE(std::filesystem::is_regular_file(kScript)) << kScript;
     TempDataFolder data;
@@ -114,5 +114,5 @@ TEST(MainLoop, TheKeptInputScriptPlaysTheLoopInTheHeadlessRunner) {
     ASSERT_TRUE(replayed.loaded);
     EXPECT_TRUE(replayed.FirstEntrance().IsActiveEntrance()) << "the first mine is open";
     EXPECT_GT(replayed.Level().DestructedProgress(), 0.f);
-    EXPECT_GT(replayed.GrinderOreOutput().GetResourcesAmount() + replayed.Wallet(), 0) << "the grinder cleaned what was mined";
+    EXPECT_GT(replayed.Wallet(), 0) << "the truck paid";
 }
