@@ -104,7 +104,7 @@ TEST(MainLoop, TheKeptInputScriptPlaysTheLoopInTheHeadlessRunner) {
         options.seed = kSeed;
         options.inputFile = kScript;
         options.pauseAtEnd = true;
-        options.seconds = 130.f; // the script ends at about 115 s
+        options.seconds = 140.f; // the script ends at about 125 s
         engine::World world;
         std::string error;
         ASSERT_TRUE(kestrova_app::SetUpWorld(world, options, error)) << error;
