@@ -29,6 +29,7 @@
 #include "game/abstract/ResourceRaceType.h"
 #include "game/abstract/ResourceType.h"
 #include "game/cameras/CameraManager.h"
+#include "game/characters/Player.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
 #include "game/managers/PurchasesManager.h"
@@ -91,7 +92,8 @@ public:
         if (!grinder) throw std::runtime_error("the yard has no grinder");
         grinder->SetShopPartPositions(nullptr, nullptr);
     }
-    engine::Vec3 PlayerPosition() { return Object("Yard/Player").GetTransform().Position(); }
+    // Wherever the player is parented (the lift's cabin holds it during a ride).
+    engine::Vec3 PlayerPosition() { return Kestrova::Mediator::Instance()->Get<Kestrova::Player>()->GetTransform().Position(); }
     // The first launch shows the first mine's unlock zone in a focus shot; this waits until the
     // view is back on the player's camera (the brain eases back over 0.8 s).
     bool SettleFocusShots(int frameLimit = 900) {
