@@ -47,8 +47,11 @@ public:
         mines = mediator.Get<MinesController>();
         player = mediator.Get<Player>();
         resources = mediator.Get<ResourcesManager>();
-        while (mines->GetTotalLevel() < 19) mines->ImmediateGoToNextMineLevel();
-        world.Tick(options.frameStep);
+        // Each step waits for the entrance's level and completion scenes in the yard.
+        while (mines->GetTotalLevel() < 19 || mines->IsCompletingLevel()) {
+            if (!mines->IsCompletingLevel()) mines->ImmediateGoToNextMineLevel();
+            world.Tick(options.frameStep);
+        }
 
         mines->EnterMine();
         player->ActivateMining();

@@ -129,7 +129,7 @@ def mine_object(mine):
     largest = grid_size(mine, LEVELS_PER_MINE - 1)
     half_width = largest * SPACING / 2 + 5
     depth_back = FRONT_ROW_Z + largest * SPACING + 3
-    depth_front = -8.0
+    depth_front = -12.0  # room in front of the lift for the mine camera's full 7 m back
     length = depth_back - depth_front
     centre_z = (depth_back + depth_front) / 2
     colour = MINES_COLOURS[mine]
@@ -150,6 +150,8 @@ def mine_object(mine):
             box("EastWall", [round(half_width, 3), 1.5, round(centre_z, 3)], [0.6, 3, round(length, 3)], wall),
             box("BackWall", [0, 1.5, round(depth_back, 3)], [round(2 * half_width, 3), 3, 0.6], wall),
             box("FrontWall", [0, 0.4, round(depth_front, 3)], [round(2 * half_width, 3), 0.8, 0.6], wall),
+            # Dark ground all round, so the camera never shows the sky past the room's edges.
+            box("Backdrop", [0, -1.2, round(centre_z, 3)], [round(2 * half_width + 40, 3), 0.2, round(length + 40, 3)], (0.05, 0.045, 0.04), solid=False),
             {"name": "PlayerPoint", "position": [0, 0, -4]},
             lift_object(name, half_width),
             {"name": "Grinder", "position": [round(-half_width + 2.5, 3), 0, -5], "components": [{"type": "GrinderDummy"}]},

@@ -35,7 +35,7 @@ inline engine::Vec3 Flat(engine::Vec3 v) { return {v.x, 0.f, v.z}; }
 
 class BundledMine : public BundledGame {
 public:
-    explicit BundledMine(const std::filesystem::path& dataDir) : BundledGame(dataDir, 5) {
+    explicit BundledMine(const std::filesystem::path& dataDir, unsigned long long seed = 5) : BundledGame(dataDir, seed) {
         mines = Mediator::Instance()->Get<MinesController>();
         player = Mediator::Instance()->Get<Player>();
     }

@@ -1,12 +1,13 @@
 // The bundled mines: every level of the five mines builds from its template with the
 // bundled services, its grid grows from 5 x 5 to 9 x 9, its ids are unique, it holds a few
-// gem blocks, and deeper mines have harder blocks.
+// gem blocks, and deeper mines have harder blocks; the grinder's mine part moves into each.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "game/mining/grinder/MiningResourceReceiver.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_mining/MinesBundledGame.h"
 
@@ -64,6 +65,9 @@ TEST(MinesContent, EveryLevelBuildsGrowsAndGetsHarder) {
             EXPECT_GE(GemBlocksOf(mine, level), 2);
             EXPECT_LE(GemBlocksOf(mine, level), 6);
             EXPECT_FALSE(mines->CurrentMine()->MinedResourcesTypes().empty());
+            const auto receivers = game.world->GetScene().FindObjectsOfType<MiningResourceReceiver>(true);
+            ASSERT_EQ(receivers.size(), 1u) << "the grinder's mine part outlives the mine before";
+            EXPECT_TRUE(receivers.front()->GetTransform().IsChildOf(mines->CurrentMine()->GetTransform())) << "and stands in this one";
             previousBlocks = blocks;
             mines->ImmediateGoToNextMineLevel();
             ASSERT_TRUE(game.FramesUntil([&] { return !mines->IsCompletingLevel(); }, 60 * 20)) << "the entrance's scenes end";

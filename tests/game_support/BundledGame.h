@@ -11,7 +11,9 @@
 // suite that plays it passes BundledGame::PlayTutorial as beforeStart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,6 +33,7 @@
 #include "game/abstract/ResourceRaceType.h"
 #include "game/abstract/ResourceType.h"
 #include "game/cameras/CameraManager.h"
+#include "game/characters/Player.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
 #include "game/managers/PurchasesManager.h"
@@ -110,7 +113,8 @@ public:
         Frames(1);
         return clicked;
     }
-    engine::Vec3 PlayerPosition() { return Object("Yard/Player").GetTransform().Position(); }
+    // Wherever the player is parented (the lift's cabin holds it during a ride).
+    engine::Vec3 PlayerPosition() { return Kestrova::Mediator::Instance()->Get<Kestrova::Player>()->GetTransform().Position(); }
     // The first launch shows the first mine's unlock zone in a focus shot; this waits until the
     // view is back on the player's camera (the brain eases back over 0.8 s).
     bool SettleFocusShots(int frameLimit = 900) {
@@ -129,9 +133,22 @@ public:
         stick.kind = kestrova_app::ScriptedEvent::Kind::Stick;
         stick.x = direction.x / length;
         stick.y = direction.z / length;
-        feed.Apply(stick);
+        if (recording) {
+            // Whole steps of the angle keep a recorded walk to a few lines.
+            const float step = 3.f * 3.14159265f / 180.f;
+            const float angle = std::round(std::atan2(stick.y, stick.x) / step) * step;
+            stick.x = std::round(std::cos(angle) * 1e4f) / 1e4f;
+            stick.y = std::round(std::sin(angle) * 1e4f) / 1e4f;
+        }
+        Apply(stick);
     }
-    void Release() { feed.Apply(kestrova_app::ScriptedEvent{}); }
+    void Release() { Apply(kestrova_app::ScriptedEvent{}); }
+
+    // From now on the stick is kept as the app's headless runner reads it (`--input`), each
+    // change stamped half a frame before the frame it steers, so a replay with the same seed
+    // and frame step on a fresh data folder plays the same frames.
+    void RecordInput() { recording = true; }
+    std::string RecordedScript() const { return script; }
 
     // Steers toward a point on the ground until the player stands there, then lets go.
     bool WalkTo(engine::Vec3 target, int frameLimit = 600) {
@@ -162,6 +179,27 @@ public:
         record.zonesResourcesData[zoneId] = std::vector<Kestrova::ResourceType>(static_cast<std::size_t>(count), type);
     }
 
+private:
+    void Apply(const kestrova_app::ScriptedEvent& event) {
+        if (recording) {
+            const bool same = event.kind == last.kind && event.x == last.x && event.y == last.y;
+            if (same) return;
+            last = event;
+            const float t = std::max(0.f, world->GetTime().time - options.frameStep / 2.f);
+            char line[96];
+            if (event.kind == kestrova_app::ScriptedEvent::Kind::Stick)
+                std::snprintf(line, sizeof line, "{\"t\": %.4f, \"stick\": [%.4f, %.4f]}\n", t, event.x, event.y);
+            else
+                std::snprintf(line, sizeof line, "{\"t\": %.4f, \"release\": true}\n", t);
+            script += line;
+        }
+        feed.Apply(event);
+    }
+    bool recording = false;
+    kestrova_app::ScriptedEvent last;
+    std::string script;
+
+public:
     kestrova_app::AppOptions options;
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
     kestrova_app::InputFeed feed{*world};

@@ -1,5 +1,6 @@
-// The bundled game's game screen as the window draws it, in a landscape and a phone-shaped
-// window: the wallet's coin and figures and the settings gear show where the layout put them.
+// The bundled game as the window draws it: the game screen in a landscape and a phone-shaped
+// window (the wallet's coin and figures and the settings gear where the layout put them), the
+// blackout halfway through its fade, the yard by the open first mine and the first mine.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,9 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Mediator.h"
+#include "game/managers/GameModeSwitcher.h"
+#include "game/mining/grinder/MiningResourceReceiver.h"
 #include "game/ui/ScreensManager.h"
 #include "game/ui/screens/BlackoutScreen.h"
 #include "tests/game_core/TempDataFolder.h"
+#include "tests/game_mining/MinesBundledGame.h"
 #include "tests/game_support/BundledGame.h"
 #include "tests/game_support/GameDrawingTest.h"
 
@@ -54,7 +58,8 @@ TEST_F(GameScreenDrawingTest, TheBlackoutHalfwayThroughItsFadeDimsThePictureByHa
     BundledGame game(data.Path());
     const glm::ivec2 size(1280, 720);
     engine::CameraSystem::Of(*game.world).SetScreenSize(glm::vec2(size));
-    game.Frames(120); // the follow camera settles behind the standing player
+    ASSERT_TRUE(game.SettleFocusShots()); // the first launch shows the first mine's unlock zone
+    game.Frames(60); // the follow camera settles behind the standing player
     const Rgb before = PixelAt(DrawFrame(*game.world, size), size.x / 2, size.y - 40);
     auto* screens = Kestrova::Mediator::Instance()->Get<Kestrova::ScreensManager>();
     Kestrova::BlackoutScreen* blackout = screens->OpenScreen<Kestrova::BlackoutScreen>();
@@ -93,6 +98,62 @@ TEST_F(GameScreenDrawingTest, TheDebugPanelDrawsAndItsHideButtonClearsTheInterfa
     EXPECT_GT(Count(hidden, game, "DebugCheats/HideUiButton", cheatRed), 2000);
     EXPECT_LT(Count(hidden, game, panel + "/MoneyButton", cheatRed), 300);
     EXPECT_LT(Count(hidden, game, coin, gold), coinArea / 10);
+}
+
+// The yard with the first mine open, the player in front of its entrance: the grinder's two
+// output zones stand on either side of the way out, in their markings' colours.
+TEST_F(GameScreenDrawingTest, TheYardShowsTheOpenEntranceWithTheGrindersOutputs) {
+    TempDataFolder data;
+    BundledGame::PrepareRecord(data.Path(), [](BundledGame&, Kestrova::PlayerDB& record) { record.currentUnlockedMinesAmount = 1; });
+    BundledGame game(data.Path());
+    const glm::ivec2 size(1280, 720);
+    engine::CameraSystem::Of(*game.world).SetScreenSize(glm::vec2(size));
+    game.Object("Yard/Player").GetTransform().SetPosition({-17.f, 0.f, 9.f});
+    ASSERT_TRUE(game.SettleFocusShots());
+    game.Frames(60);
+    const ImageRgba image = DrawFrame(*game.world, size);
+    Keep(image, "yard_open_entrance");
+    const Camera camera = SceneCamera(*game.world, glm::vec2(size));
+    const auto markingAt = [&](Kestrova::ResourceRaceType race, Kestrova::ResourceType type) {
+        const engine::Vec3 centre = game.Shop().GetResourceZoneForResourceType(race, type)->GetTransform().Position();
+        return PixelAt(image, camera.WorldToScreen(centre, glm::vec2(size)));
+    };
+    const Rgb ore = markingAt(Kestrova::ResourceRaceType::Ore, Kestrova::ResourceType::Copper);
+    const Rgb gem = markingAt(Kestrova::ResourceRaceType::Gem, Kestrova::ResourceType::Ruby);
+    EXPECT_GT(ore.r, ore.g + 60) << ore.r << " " << ore.g << " " << ore.b << ": the orange ore marking";
+    EXPECT_GT(ore.g, ore.b + 40);
+    EXPECT_GT(gem.b, gem.g + 40) << gem.r << " " << gem.g << " " << gem.b << ": the violet gem marking";
+    EXPECT_GT(gem.r, gem.g + 40);
+}
+
+// Down in the first mine: a darker room than the yard, the rock face ahead and the grinder's
+// yellow receiver pad at the front left.
+TEST_F(GameScreenDrawingTest, TheMineShowsTheFaceAndTheGrindersReceiver) {
+    TempDataFolder data;
+    mines_test::BundledMine game(data.Path());
+    const glm::ivec2 size(1280, 720);
+    engine::CameraSystem::Of(*game.world).SetScreenSize(glm::vec2(size));
+    ASSERT_TRUE(game.SettleFocusShots());
+    const int yardBrightness = Brightness(PixelAt(DrawFrame(*game.world, size), size.x / 2, size.y / 2));
+    auto* switcher = Kestrova::Mediator::Instance()->Get<Kestrova::GameModeSwitcher>();
+    switcher->TransitionToMine();
+    ASSERT_TRUE(game.FramesUntil([&] { return !switcher->IsSwitching(); }, 600));
+    ASSERT_TRUE(game.WalkTo(mines_test::Flat(game.mines->CurrentMine()->PlayerPoint()->Position())));
+    game.Frames(60);
+    const ImageRgba image = DrawFrame(*game.world, size);
+    Keep(image, "mine_first_level");
+    const Camera camera = SceneCamera(*game.world, glm::vec2(size));
+    const auto receivers = game.world->GetScene().FindObjectsOfType<Kestrova::MiningResourceReceiver>();
+    ASSERT_EQ(receivers.size(), 1u);
+    const glm::vec3 pad = camera.WorldToScreen(receivers.front()->GetTransform().Position(), glm::vec2(size));
+    ASSERT_GT(pad.x, 0.f);
+    ASSERT_LT(pad.x, static_cast<float>(size.x));
+    const Rgb padColour = PixelAt(image, pad);
+    EXPECT_GT(padColour.r, padColour.b + 40) << padColour.r << " " << padColour.g << " " << padColour.b << ": the yellow pad";
+    EXPECT_GT(padColour.g, padColour.b + 30);
+    const engine::Vec3 face = game.Level().Blocks().front()->GetTransform().Position();
+    EXPECT_GT(Brightness(PixelAt(image, camera.WorldToScreen(face, glm::vec2(size)))), 10) << "the lamp lights the face";
+    EXPECT_LT(Brightness(PixelAt(image, size.x / 2, size.y / 2)), yardBrightness) << "the mine is darker than the sunny yard";
 }
 
 } // namespace
