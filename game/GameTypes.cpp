@@ -12,6 +12,8 @@
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
+#include "game/tutorial/TutorialTypes.h"
+#include "game/tutorial/steps/TutorialStepsTypes.h"
 #include "game/ui/ScreensTypes.h"
 #include "game/ui/controls/ControlsTypes.h"
 #include "game/upgrades/UpgradesTypes.h"
@@ -34,6 +36,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterTransitionTypes(registry);
     RegisterWorkersTypes(registry);
     RegisterUpgradesTypes(registry);
+    RegisterTutorialTypes(registry);
+    RegisterTutorialStepsTypes(registry);
 }
 
 } // namespace Kestrova

@@ -34,7 +34,8 @@ TEST(BundledCameras, TheYardCameraFramesThePlayerOnWideAndTallScreens) {
         GameTestWorld::DataFolder data;
         BundledGame game(data.Path());
         engine::CameraSystem::Of(*game.world).SetScreenSize(screen);
-        game.Frames(90);
+        ASSERT_TRUE(game.SettleFocusShots());
+        game.Frames(30);
         EXPECT_EQ(LiveCamera(*game.world), "PlayerShopCamera");
         const engine::Camera& camera = *engine::Camera::Main(*game.world);
         const Vec3 player = camera.WorldToScreenPoint(game.PlayerPosition());
@@ -55,6 +56,7 @@ TEST(BundledCameras, TheMineCameraShakesWhileMiningAndStaysInsideTheMine) {
     mines_test::BundledMine game(data.Path());
     auto* cameras = Kestrova::Mediator::Instance()->Get<Kestrova::CameraManager>();
     ASSERT_TRUE(cameras);
+    ASSERT_TRUE(game.SettleFocusShots());
     game.EnterLevel();
     cameras->SetMineCamera();
     game.Frames(2);

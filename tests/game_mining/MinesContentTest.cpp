@@ -66,7 +66,7 @@ TEST(MinesContent, EveryLevelBuildsGrowsAndGetsHarder) {
             EXPECT_FALSE(mines->CurrentMine()->MinedResourcesTypes().empty());
             previousBlocks = blocks;
             mines->ImmediateGoToNextMineLevel();
-            game.Frames(1);
+            ASSERT_TRUE(game.FramesUntil([&] { return !mines->IsCompletingLevel(); }, 60 * 20)) << "the entrance's scenes end";
         }
         EXPECT_GT(mineHealth, previousMineHealth) << "mine " << mine + 1 << " has harder blocks";
         previousMineHealth = mineHealth;

@@ -7,7 +7,8 @@
 //   game.FramesUntil([&] { return done; }, 600);
 //
 // The yard starts empty-handed (no coins, no goods); a test that needs some prepares a save
-// first with PrepareRecord.
+// first with PrepareRecord. The tutorial is switched off, so that it holds nothing back; a
+// suite that plays it passes BundledGame::PlayTutorial as beforeStart.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -29,12 +30,14 @@
 #include "engine/ui/UiSystem.h"
 #include "game/abstract/ResourceRaceType.h"
 #include "game/abstract/ResourceType.h"
+#include "game/cameras/CameraManager.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
 #include "game/managers/PurchasesManager.h"
 #include "game/mining/grinder/Grinder.h"
 #include "game/mining/shop/ShopController.h"
 #include "game/productions/ResourcesZone.h"
+#include "game/tutorial/TutorialManager.h"
 
 class BundledGame {
 public:
@@ -51,8 +54,14 @@ public:
         std::string error;
         loaded = kestrova_app::SetUpWorld(*world, options, error);
         EXPECT_TRUE(loaded) << error;
+        if (loaded) SetTutorial(*world, false);
         if (loaded && beforeStart) beforeStart(*world);
         Frames(2);
+    }
+
+    static void PlayTutorial(engine::World& world) { SetTutorial(world, true); }
+    static void SetTutorial(engine::World& world, bool on) {
+        for (Kestrova::TutorialManager* manager : world.GetScene().FindObjectsOfType<Kestrova::TutorialManager>()) manager->isActiveTutorial = on;
     }
 
     void Frames(int count) {
@@ -102,6 +111,15 @@ public:
         return clicked;
     }
     engine::Vec3 PlayerPosition() { return Object("Yard/Player").GetTransform().Position(); }
+    // The first launch shows the first mine's unlock zone in a focus shot; this waits until the
+    // view is back on the player's camera (the brain eases back over 0.8 s).
+    bool SettleFocusShots(int frameLimit = 900) {
+        Kestrova::CameraManager* cameras = Kestrova::Mediator::Instance()->Get<Kestrova::CameraManager>();
+        if (!cameras) return false;
+        const bool settled = FramesUntil([&] { return !cameras->IsFocusProcess(); }, frameLimit);
+        Frames(60);
+        return settled;
+    }
 
     // Holds the stick along the ground direction (y is ignored); a tiny one leaves it as it is.
     void Steer(engine::Vec3 direction) {

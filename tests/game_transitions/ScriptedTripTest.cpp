@@ -1,6 +1,6 @@
 // The bundled game as it plays today: the way down into the current mine, a block mined and
 // its pieces collected, a walk into the lift, and the ride up that the lift's trigger starts.
-// (The bundled scene has no grinder yet, so the collected pieces stay in the backpack.)
+// (The walk skips the grinder's receiver, so the collected pieces stay in the backpack.)
 #include <gtest/gtest.h>
 
 #include "engine/camera/VirtualCamera.h"
@@ -9,7 +9,6 @@
 #include "game/helpers/GlobalLight.h"
 #include "game/managers/GameModeSwitcher.h"
 #include "game/mining/lift/Lift.h"
-#include "game/mining/shop/ShopController.h"
 #include "game/ui/screens/BlackoutScreen.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_mining/MinesBundledGame.h"
@@ -24,7 +23,6 @@ TEST(ScriptedTrip, RidesDownMinesABlockAndRidesBackUpThroughTheLift) {
     ASSERT_TRUE(game.loaded);
     auto* switcher = Mediator::Instance()->Get<GameModeSwitcher>();
     auto* light = Mediator::Instance()->Get<GlobalLight>();
-    auto* shop = Mediator::Instance()->Get<ShopController>();
     ASSERT_NE(switcher, nullptr);
     ASSERT_NE(light, nullptr);
     int wayUps = 0;
@@ -37,6 +35,7 @@ TEST(ScriptedTrip, RidesDownMinesABlockAndRidesBackUpThroughTheLift) {
         return !found.empty() && found.front()->Darkness() >= 1.f;
     };
 
+    ASSERT_TRUE(game.SettleFocusShots());
     switcher->TransitionToMine();
     ASSERT_TRUE(game.FramesUntil(blackoutShown, 60)) << "the way down goes through a black screen";
     ASSERT_TRUE(game.FramesUntil([&] { return !switcher->IsSwitching(); }, 600));
@@ -64,7 +63,7 @@ TEST(ScriptedTrip, RidesDownMinesABlockAndRidesBackUpThroughTheLift) {
     EXPECT_FALSE(game.player->IsMining());
     EXPECT_TRUE(light->IsOn());
     EXPECT_FALSE(game.mines->CurrentMine()->GetGameObject().ActiveSelf());
-    EXPECT_LT(glm::length(Flat(game.PlayerPosition() - shop->PlayerPoint()->Position())), 0.5f)
-        << "without an entrance the player comes up at the shop's point";
+    const engine::Vec3 walkedOut = game.Object("Yard/MineEntrances/Entrance1/PlayerOutPoints/Out2").GetTransform().Position();
+    EXPECT_LT(glm::length(Flat(game.PlayerPosition() - walkedOut)), 1.f) << "the player walks out of the first mine's entrance";
     EXPECT_EQ(game.Record().currentMineLevelIndex, 0) << "one block is short of the level's share";
 }

@@ -107,6 +107,13 @@ void Grinder::SetMinePartPosition(engine::Transform& mineObjectPoint) {
     mine->SetActive(true);
 }
 
+void Grinder::ReleaseMinePart() {
+    engine::GameObject* mine = grinderMineObject.Get();
+    if (!mine) return;
+    mine->SetActive(false);
+    PlaceUnder(*mine, GetTransform());
+}
+
 void Grinder::SetShopPartPositions(engine::Transform* oreOutputGroupPoint, engine::Transform* gemOutputGroupPoint) {
     if (engine::GameObject* ore = oreGroupObject.Get(); ore && oreOutputGroupPoint) PlaceUnder(*ore, *oreOutputGroupPoint);
     if (engine::GameObject* gem = gemGroupObject.Get(); gem && gemOutputGroupPoint) PlaceUnder(*gem, *gemOutputGroupPoint);

@@ -50,6 +50,8 @@ public:
     void StartReceivingResources();
     void StopReceivingResources();
     void SetMinePartPosition(engine::Transform& mineObjectPoint);
+    // Back under the grinder, hidden: the mine it stood in is going away.
+    void ReleaseMinePart();
     void SetShopPartPositions(engine::Transform* oreOutputGroupPoint, engine::Transform* gemOutputGroupPoint);
     // Stops the loop and books the item it was making into its output zone's saved contents.
     void PrepareSave();

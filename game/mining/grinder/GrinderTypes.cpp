@@ -31,6 +31,9 @@ void RegisterGrinderTypes(engine::TypeRegistry& registry) {
     peers.setGrinderMinePart = [](engine::Transform& point) {
         if (Grinder* grinder = SceneGrinder()) grinder->SetMinePartPosition(point);
     };
+    peers.releaseGrinderMinePart = [] {
+        if (Grinder* grinder = SceneGrinder()) grinder->ReleaseMinePart();
+    };
     peers.setGrinderShopParts = [](engine::Transform* orePoint, engine::Transform* gemPoint) {
         if (Grinder* grinder = SceneGrinder()) grinder->SetShopPartPositions(orePoint, gemPoint);
     };

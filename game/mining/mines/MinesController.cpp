@@ -150,6 +150,7 @@ void MinesController::DestroyMine() {
     Mine* mine = currentMine.Get();
     if (!mine) return;
     DestroyMineLevel();
+    if (peers.releaseGrinderMinePart) peers.releaseGrinderMinePart();
     GetScene().Destroy(mine->GetGameObject());
     currentMine.Reset();
 }

@@ -35,6 +35,8 @@ class PlayerDB;
 // Each is optional; their registration functions fill DefaultPeers().
 struct MinesControllerPeers {
     std::function<void(engine::Transform& grinderPoint)> setGrinderMinePart;
+    // Takes the grinder's mine part out of a mine about to be destroyed.
+    std::function<void()> releaseGrinderMinePart;
     std::function<void(engine::Transform* orePoint, engine::Transform* gemPoint)> setGrinderShopParts;
     std::function<void(engine::Collider* confiner)> setCameraConfider;
 };

@@ -11,42 +11,15 @@
 #include "game/core/Mediator.h"
 #include "game/ui/ScreensManager.h"
 #include "game/ui/screens/BlackoutScreen.h"
-#include "render/FontAtlas.h"
-#include "render/ImGuiLayer.h"
-#include "render/RenderTarget.h"
-#include "render/SceneCollector.h"
-#include "render/UiDrawer.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_support/BundledGame.h"
-#include "tests/render/GlFixture.h"
+#include "tests/game_support/GameDrawingTest.h"
 
 namespace render::testing {
 namespace {
 
-class GameScreenDrawingTest : public GlTest {
+class GameScreenDrawingTest : public GameDrawingTest {
 protected:
-    void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped()) return;
-        fonts_ = std::make_unique<FontAtlas>();
-        layer_ = std::make_unique<ImGuiLayer>(GetWindow().Window(), GetWindow().Context(), *fonts_);
-    }
-
-    ImageRgba DrawFrame(engine::World& world, glm::ivec2 size) {
-        const Camera camera = SceneCamera(world, glm::vec2(size));
-        DrawList scene;
-        CollectScene(world, camera, scene);
-        const RenderTarget target(size);
-        target.Bind();
-        GetRenderer().Render(scene, camera, size);
-        layer_->BeginFrame(size);
-        DrawUi(layer_->DrawList(), world, glm::vec2(size), *fonts_);
-        layer_->EndFrame();
-        ImageRgba image = ReadFramebuffer(size);
-        RenderTarget::BindDefault();
-        return image;
-    }
-
     // Pixels inside the element's laid-out rectangle that pass the test.
     template <class Test>
     static int Count(const ImageRgba& image, BundledGame& game, const std::string& path, Test test) {
@@ -56,9 +29,6 @@ protected:
             for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.Max().x); ++x) count += test(PixelAt(image, x, y));
         return count;
     }
-
-    std::unique_ptr<FontAtlas> fonts_;
-    std::unique_ptr<ImGuiLayer> layer_;
 };
 
 TEST_F(GameScreenDrawingTest, TheWalletAndTheSettingsGearDrawInBothWindowShapes) {
