@@ -23,6 +23,7 @@
 #include "game/upgrades/UpgradesManager.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_support/BundledGame.h"
+#include "tests/game_support/UpgradeCards.h"
 
 using namespace Kestrova;
 
@@ -94,12 +95,6 @@ private:
     }
 };
 
-UpgradeParamCardNew* CardOf(const UpgradeScreen& screen, const std::string& upgradeId) {
-    for (const auto& card : screen.Cards())
-        if (auto* param = dynamic_cast<UpgradeParamCardNew*>(card.Get()); param && param->UpgradeId() == upgradeId) return param;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(UpgradeRun, StandsSellASpeedUpgradeAndAMoverWhoSellsOreAndBothComeBackAfterARestart) {
@@ -128,7 +123,7 @@ TEST(UpgradeRun, StandsSellASpeedUpgradeAndAMoverWhoSellsOreAndBothComeBackAfter
 
         auto* playerScreen = run.BuyAndOpen<PlayerUpgradeScreen>(kPlayerStand);
         ASSERT_NE(playerScreen, nullptr) << "the player stand was not bought";
-        UpgradeParamCardNew* speed = CardOf(*playerScreen, kSpeedUpgrade);
+        UpgradeParamCardNew* speed = ParamCardOf(*playerScreen, kSpeedUpgrade);
         ASSERT_NE(speed, nullptr);
         const int walletAtStand = run.Wallet();
         ASSERT_TRUE(run.Tap(*speed->Button()->button));

@@ -14,6 +14,7 @@
 #include "game/upgrades/UpgradesManager.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_support/BundledGame.h"
+#include "tests/game_support/UpgradeCards.h"
 
 using namespace Kestrova;
 
@@ -34,12 +35,6 @@ float SecondOfWalking(BundledGame& game) {
     game.Release();
     const engine::Vec3 to = game.PlayerPosition();
     return std::hypot(to.x - from.x, to.z - from.z);
-}
-
-UpgradeParamCardNew* CardOf(const UpgradeScreen& screen, const std::string& upgradeId) {
-    for (const auto& card : screen.Cards())
-        if (auto* param = dynamic_cast<UpgradeParamCardNew*>(card.Get()); param && param->UpgradeId() == upgradeId) return param;
-    return nullptr;
 }
 
 } // namespace
@@ -72,7 +67,7 @@ TEST(UpgradeStand, OpensItsScreenAndSellsUpgradesThroughItsCards) {
         ASSERT_TRUE(game.FramesUntil([&] { return screen->IsActive(); }, 60));
         EXPECT_EQ(screen->Cards().size(), 4u);
 
-        UpgradeParamCardNew* speed = CardOf(*screen, "Player_Speed");
+        UpgradeParamCardNew* speed = ParamCardOf(*screen, "Player_Speed");
         ASSERT_NE(speed, nullptr);
         ASSERT_TRUE(speed->Button()->button->Click());
         EXPECT_EQ(game.Record().upgradesLevelsData.At("Player_Speed"), 1);
