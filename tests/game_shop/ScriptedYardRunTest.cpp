@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kOreDepartment = "Shop/Departments/OreDepartment";
 constexpr const char* kFirstOffer = "Shop/Departments/IngotDepartment";
-constexpr const char* kSecondOffer = "Shop/Departments/GemDepartment";
+constexpr const char* kSecondOffer = "Shop/UpgradeStands/PlayerUpgradeStand";
 
 // The bundled game with the shop's services at hand.
 class BundledYard : public BundledGame {

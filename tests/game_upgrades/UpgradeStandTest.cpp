@@ -3,10 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneFile.h"
 #include "engine/ui/Button.h"
 #include "game/localdb/PlayerDB.h"
 #include "game/productions/zones/UpgradeZone.h"
@@ -21,23 +19,8 @@ using namespace Kestrova;
 
 namespace {
 
-const engine::Vec3 kStandPlace{-12.f, 0.f, -12.f};
 const engine::Vec3 kRunStart{0.f, 0.f, -14.f};
-constexpr int kStandPrice = 40;
-
-// The bundled yard with the player upgrade stand under the shop's upgrade stands, sold by
-// its purchase zone, as the yard would place it.
-void AddPlayerStand(engine::World& world) {
-    const engine::Json stand = engine::Json::parse(R"({"objects":[{"name":"PlayerUpgradeStand","template":"templates/stands/PlayerUpgradeStand.json",
-        "components":[{"type":"UpgradeZone","fields":{"purchasableData":{"purchasePrice":)" + std::to_string(kStandPrice) + R"(,"scoreAmount":1}}}],
-        "children":[{"name":"PurchaseZone","template":"templates/shop/PurchaseZone.json"}]}]})");
-    ASSERT_EQ(engine::LoadSceneJson(world, stand, "stand test").errors, 0);
-    engine::GameObject* stands = world.GetScene().Find("Shop/UpgradeStands");
-    engine::GameObject* added = world.GetScene().Find("PlayerUpgradeStand");
-    ASSERT_TRUE(stands && added);
-    added->GetTransform().SetParent(&stands->GetTransform(), false);
-    added->GetTransform().SetPosition(kStandPlace);
-}
+constexpr const char* kStand = "Shop/UpgradeStands/PlayerUpgradeStand";
 
 // How far the player gets in one second of holding the stick east from a standstill.
 float SecondOfWalking(BundledGame& game) {
@@ -66,16 +49,23 @@ UpgradeParamCardNew* CardOf(const UpgradeScreen& screen, const std::string& upgr
 // the stand closes the screen; the level comes back after a restart.
 TEST(UpgradeStand, OpensItsScreenAndSellsUpgradesThroughItsCards) {
     TempDataFolder data;
-    BundledGame::PrepareRecord(data.Path(), [](BundledGame&, PlayerDB& record) { record.moneyAmount.SetValue(100); });
+    int standPrice = 0;
+    BundledGame::PrepareRecord(data.Path(), [&](BundledGame& game, PlayerDB& record) {
+        record.moneyAmount.SetValue(100);
+        auto& stand = game.Part<UpgradeZone>(kStand);
+        record.scoreAmount.SetValue(stand.PurchasableData().targetScoreAmount); // the stand's marking shows
+        standPrice = stand.PurchasableData().purchasePrice;
+    });
     {
-        BundledGame game(data.Path(), 1, AddPlayerStand);
+        BundledGame game(data.Path());
         ASSERT_TRUE(game.loaded);
-        auto& zone = game.Part<UpgradeZone>("Shop/UpgradeStands/PlayerUpgradeStand");
+        auto& zone = game.Part<UpgradeZone>(kStand);
+        const engine::Vec3 standPlace = zone.GetTransform().Position();
         const float before = SecondOfWalking(game);
 
-        ASSERT_TRUE(game.WalkTo(kStandPlace));
+        ASSERT_TRUE(game.WalkTo(standPlace));
         ASSERT_TRUE(game.FramesUntil([&] { return zone.CurrentUpgradeScreen() != nullptr; }, 1200)) << "the stand was never bought";
-        EXPECT_EQ(game.Wallet(), 100 - kStandPrice);
+        EXPECT_EQ(game.Wallet(), 100 - standPrice);
         auto* screen = zone.CurrentUpgradeScreen()->GetComponent<PlayerUpgradeScreen>();
         ASSERT_NE(screen, nullptr);
         EXPECT_FALSE(screen->IsActive()) << "not while it grows in";
@@ -86,12 +76,12 @@ TEST(UpgradeStand, OpensItsScreenAndSellsUpgradesThroughItsCards) {
         ASSERT_NE(speed, nullptr);
         ASSERT_TRUE(speed->Button()->button->Click());
         EXPECT_EQ(game.Record().upgradesLevelsData.At("Player_Speed"), 1);
-        EXPECT_EQ(game.Wallet(), 100 - kStandPrice) << "the first speed upgrade is free";
+        EXPECT_EQ(game.Wallet(), 100 - standPrice) << "the first speed upgrade is free";
         EXPECT_EQ(game.Shop().Peers().playerUpgradeLevels(), 1) << "the truck orders grow with it";
 
         bool closed = false;
         screen->OnClosed.Subscribe([&] { closed = true; });
-        ASSERT_TRUE(game.WalkTo(kStandPlace + engine::Vec3{4.f, 0.f, 0.f}));
+        ASSERT_TRUE(game.WalkTo(standPlace + engine::Vec3{4.f, 0.f, 0.f}));
         EXPECT_FALSE(screen->IsActive());
         ASSERT_TRUE(game.FramesUntil([&] { return closed; }, 60)) << "leaving the stand closes its screen";
         game.Frames(2);
