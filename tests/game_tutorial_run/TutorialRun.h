@@ -8,6 +8,7 @@
 //   while (!run.Record().isTutorialComplete) ASSERT_TRUE(run.PlayStep());
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "game/mining/shop/TradingZone.h"
 #include "game/mining/shop/Truck.h"
 #include "game/productions/MoneyResourcesZone.h"
+#include "game/productions/fabricators/Fabricator.h"
 #include "game/productions/purchases/PurchaseObjectBase.h"
 #include "game/productions/purchases/PurchaseZone.h"
 #include "game/productions/zones/UnlockZone.h"
@@ -65,10 +67,12 @@ public:
     bool PlayStep() {
         const int index = StepIndex();
         const std::string name = StepName();
-        const auto movedOn = [&] { return Complete() || StepIndex() != index; };
+        // A bought department counts as done in the record while it builds, so the step's
+        // name is watched as well as the index.
+        const auto movedOn = [&] { return Complete() || StepIndex() != index || StepName() != name; };
         for (int round = 0; round < 40 && !movedOn(); ++round) Act(name, movedOn);
         const bool moved = FramesUntil(movedOn, 600);
-        EXPECT_TRUE(moved) << "stuck at step " << index << " " << name;
+        EXPECT_TRUE(moved) << "stuck at step " << index << " " << name << Situation();
         return moved;
     }
 
@@ -79,6 +83,19 @@ public:
         return !Complete();
     }
 
+    std::string Situation() {
+        std::string out = " wallet " + std::to_string(Wallet()) + " score " + std::to_string(Shop().GetCurrentScore());
+        const engine::Vec3 at = Where();
+ out += " player at " + std::to_string(at.x) + "," + std::to_string(at.z) + " hands " + std::to_string(ThePlayer().GetBackpack()->GetResourcesAmount());
+        out += " grinder ore " + std::to_string(GrinderOreOutput().GetResourcesAmount());
+        for (const char* path : {"Shop/Departments/IngotDepartment", "Shop/UpgradeStands/PlayerUpgradeStand", "Shop/Departments/GemDepartment", "Shop/UpgradeStands/StaffUpgradeStand"}) {
+            PurchaseObjectBase& object = Part<PurchaseObjectBase>(path);
+            PurchaseZone* zone = object.GetPurchaseZone();
+            out += std::string("\n  ") + path + (object.GetGameObject().ActiveInHierarchy() ? " shown" : " hidden") + (object.IsActive() ? " bought" : "") + (object.IsActivateAnimationProcess() ? " animating" : "") +
+                   (zone && zone->GetGameObject().ActiveInHierarchy() ? " zone at " + std::to_string(zone->GetTransform().Position().x) + "," + std::to_string(zone->GetTransform().Position().z) : " no zone");
+        }
+        return out;
+    }
     Player& ThePlayer() { return *Mediator::Instance()->Get<Player>(); }
     GameModeSwitcher& Switcher() { return *Mediator::Instance()->Get<GameModeSwitcher>(); }
     SalesDepartment& Department(const std::string& path) { return Part<SalesDepartment>(path); }
@@ -87,7 +104,8 @@ private:
     template <class Done>
     void Act(const std::string& name, Done stepDone) {
         if (name == "UnlockFirstMine") return UnlockFirstMine(stepDone);
-        if (name == "FirstMiningTrip" || name == "GemDepartment") return MiningTrip(stepDone);
+        if (name == "FirstMiningTrip") return MiningTrip(stepDone);
+        if (name == "GemDepartment") return GemDepartment(stepDone);
         if (name == "FirstTruck") return SellOre(stepDone);
         if (name == "CollectTruckCoins") return CollectCoins(stepDone);
         if (name.rfind("SaveFor", 0) == 0) return Earn(stepDone);
@@ -95,8 +113,7 @@ private:
         if (name == "BuyPlayerStand") return Buy("Shop/UpgradeStands/PlayerUpgradeStand", stepDone);
         if (name == "BuyStaffStand") return Buy("Shop/UpgradeStands/StaffUpgradeStand", stepDone);
         if (name == "TakeOreForFurnace") return TakeOre(stepDone);
-        if (name == "FeedFurnace")
-            return (void)SteerTo(Object("Shop/Departments/IngotDepartment/View/Furnace/InputZone").GetTransform(), stepDone);
+        if (name == "FeedFurnace") return FeedFurnace(stepDone);
         if (name == "FirstPlayerUpgrade") return TapOnStand<PlayerUpgradeScreen>("Shop/UpgradeStands/PlayerUpgradeStand", stepDone);
         if (name == "HireFirstMover") return TapOnStand<StaffUpgradeScreen>("Shop/UpgradeStands/StaffUpgradeStand", stepDone);
         ADD_FAILURE() << "no play for step " << name;
@@ -109,7 +126,7 @@ private:
         const bool reached = FramesUntil(
             [&] {
                 if (done()) return true;
-                if (std::optional<engine::Vec3> to = goal()) Steer(*to - PlayerPosition());
+                if (std::optional<engine::Vec3> to = goal()) Steer(*to - Where());
                 return false;
             },
             frameLimit);
@@ -121,9 +138,13 @@ private:
     bool SteerTo(engine::Transform& target, Done done, int frameLimit = 60 * 30) {
         return SteerWhile([&] { return std::optional(target.Position()); }, done, frameLimit);
     }
+    // The player's position wherever the player is parented (the lift's cabin on a ride).
+    engine::Vec3 Where() { return ThePlayer().GetTransform().Position(); }
     bool WalkOnto(engine::Transform& target) {
-        const engine::Vec3 at = target.Position();
-        return WalkTo({at.x, 0.f, at.z}, 60 * 30);
+        return SteerTo(target, [&] {
+            const engine::Vec3 to = target.Position() - Where();
+            return std::sqrt(to.x * to.x + to.z * to.z) < 0.25f;
+        });
     }
 
     template <class Done>
@@ -198,7 +219,16 @@ private:
     template <class Done>
     void Earn(Done done) {
         SalesDepartment& department = Department(kOreDepartment);
-        if (department.MoneyZone()->GetResourcesAmount() > 0) return CollectCoins(done);
+        for (const char* path : {kOreDepartment, "Shop/Departments/IngotDepartment", "Shop/Departments/GemDepartment"}) {
+            MoneyResourcesZone& coins = *Department(path).MoneyZone();
+            if (Department(path).IsActive() && coins.GetResourcesAmount() > 0)
+                return (void)SteerTo(coins.GetTransform(), [&] { return done() || coins.GetResourcesAmount() == 0; });
+        }
+        // Products (a cut gem, an ingot) go to the truck of the department that made them.
+        Backpack& hands = *ThePlayer().GetBackpack();
+        for (const char* path : {"Shop/Departments/GemDepartment", "Shop/Departments/IngotDepartment"})
+            if (Department(path).IsActive() && hands.HasResources() && GrinderOreOutput().GetResourcesAmount() == 0)
+                SteerTo(*Department(path).TradingZone()->GetResourceRootPoint(), [&] { return done() || !hands.HasResources(); }, 60 * 20);
         if (ThePlayer().GetBackpack()->HasResources() || GrinderOreOutput().GetResourcesAmount() > 0) {
             FramesUntil([&] { return done() || department.Truck()->IsTrading(); }, 60 * 30);
             return SellOre([&] { return done() || department.MoneyZone()->GetResourcesAmount() > 0; });
@@ -214,6 +244,37 @@ private:
         SettleFocusShots();
         if (PurchaseZone* zone = object.GetPurchaseZone(); zone && !done()) SteerTo(zone->GetTransform(), [&] { return done() || object.IsActive(); });
         FramesUntil(done, 600);
+    }
+
+    // Mines until the first gem comes out of the grinder, saves up for the department that
+    // shows then and buys it, and takes the first product from its press.
+    template <class Done>
+    void GemDepartment(Done done) {
+        SalesDepartment& department = Department("Shop/Departments/GemDepartment");
+        PurchaseZone* zone = department.GetPurchaseZone();
+        if (department.IsActive()) {
+            FramesUntil([&] { return done() || !department.IsActivateAnimationProcess(); }, 600);
+            Fabricator& press = *department.Fabricator();
+            Backpack& hands = *ThePlayer().GetBackpack();
+            ResourcesZone* gems = Shop().GetResourceZoneForResourceType(ResourceRaceType::Gem, ResourceType::Ruby);
+            if (press.OutputResourcesZone()->GetResourcesAmount() == 0 && !hands.HasResources() && gems && gems->GetResourcesAmount() > 0)
+                SteerTo(gems->GetTransform(), [&] { return done() || hands.HasResources(); });
+            if (hands.HasResources()) SteerTo(press.RecyclingResourcesZone()->GetTransform(), [&] { return done() || !hands.HasResources(); });
+            FramesUntil([&] { return done() || press.OutputResourcesZone()->GetResourcesAmount() > 0; }, 60 * 20);
+            return (void)SteerTo(press.OutputResourcesZone()->GetTransform(), done);
+        }
+        if (!zone || !zone->GetGameObject().ActiveInHierarchy()) return MiningTrip(done);
+        SettleFocusShots();
+        if (Wallet() == 0) return Earn([&] { return done() || Wallet() > 0; });
+        SteerTo(zone->GetTransform(), [&] { return done() || department.IsActive() || Wallet() == 0; });
+    }
+
+    // With empty hands (the ore went elsewhere on the way) there is more to fetch first.
+    template <class Done>
+    void FeedFurnace(Done done) {
+        Backpack& hands = *ThePlayer().GetBackpack();
+        if (!hands.HasResources()) TakeOre([&] { return done() || hands.HasResources(); });
+        SteerTo(Object("Shop/Departments/IngotDepartment/View/Furnace/InputZone").GetTransform(), done);
     }
 
     template <class Done>
@@ -240,7 +301,7 @@ private:
         ASSERT_NE(button, nullptr) << "no card to tap on " << path;
         EXPECT_TRUE(Tap(*button));
         FramesUntil(done, 120);
-        WalkTo(stand.GetTransform().Position() + engine::Vec3{0.f, 0.f, 4.f});
+        SteerWhile([&] { return std::optional(stand.GetTransform().Position() + engine::Vec3{0.f, 0.f, 4.f}); }, [&] { return !stand.CurrentUpgradeScreen(); }, 600);
     }
 };
 

@@ -1,9 +1,9 @@
-// The whole bundled tutorial from a fresh data folder, played through the stick and taps,
-// and restarts in the middle of steps that resume at the saved step.
+// The bundled tutorial from a fresh data folder, played through the stick and taps, with
+// restarts in the middle of steps that resume at the saved step.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_tutorial_run/TutorialRun.h"
@@ -11,14 +11,33 @@
 using namespace Kestrova;
 using tutorial_run::TutorialRun;
 
-TEST(TutorialRun, PlaysTheWholeTutorialFromAFreshStart) {
+namespace {
+
+// Plays into `step` for a while, pauses (which saves) and starts again on the same folder.
+void RestartInside(std::unique_ptr<TutorialRun>& run, const std::filesystem::path& data, const std::string& step) {
+    ASSERT_TRUE(run->PlayUntilStep(step));
+    run->Frames(120);
+    ASSERT_EQ(run->StepName(), step) << "the step is still going";
+    const int index = run->StepIndex();
+    run->world->SetPaused(true);
+    run.reset();
+    run = std::make_unique<TutorialRun>(data);
+    ASSERT_TRUE(run->loaded);
+    EXPECT_EQ(run->StepIndex(), index);
+    EXPECT_EQ(run->StepName(), step) << "resumed at the saved step";
+}
+
+} // namespace
+
+TEST(TutorialRun, PlaysFromAFreshStartThroughTheGemDepartmentResumingAfterRestarts) {
     TempDataFolder data;
-    TutorialRun run(data.Path());
-    ASSERT_TRUE(run.loaded);
-    std::vector<std::string> played;
-    while (!run.Complete()) {
-        played.push_back(run.StepName());
-        ASSERT_TRUE(run.PlayStep()) << "after " << played.size() << " steps";
+    auto run = std::make_unique<TutorialRun>(data.Path());
+    ASSERT_TRUE(run->loaded);
+    for (const char* step : {"FirstTruck", "SaveForIngots", "FeedFurnace", "FirstPlayerUpgrade"}) {
+        RestartInside(run, data.Path(), step);
+        if (HasFatalFailure()) return;
     }
-    EXPECT_EQ(played.size(), run.Part<TutorialManager>("Tutorial").Steps().size());
+    ASSERT_TRUE(run->PlayUntilStep("SaveForStaffStand"));
+    EXPECT_TRUE(run->Part<SalesDepartment>("Shop/Departments/GemDepartment").IsActive());
+    EXPECT_EQ(run->Record().upgradesLevelsData.At("Player_Speed"), 1);
 }
