@@ -88,6 +88,10 @@ public:
         const engine::Vec3 at = Where();
  out += " player at " + std::to_string(at.x) + "," + std::to_string(at.z) + " hands " + std::to_string(ThePlayer().GetBackpack()->GetResourcesAmount());
         out += " grinder ore " + std::to_string(GrinderOreOutput().GetResourcesAmount());
+        auto& entrance = Part<MineEntrance>("Yard/MineEntrances/Entrance1");
+        const engine::Vec3 door = entrance.InteractCollider()->GetTransform().Position();
+        out += " entrance at " + std::to_string(door.x) + "," + std::to_string(door.z) + (entrance.InteractCollider()->Enabled() ? " open" : " closed") +
+               (Switcher().IsCurrentShopMode() ? " in the yard" : " in the mine") + " mines " + std::to_string(Record().currentUnlockedMinesAmount);
         for (const char* path : {"Shop/Departments/IngotDepartment", "Shop/UpgradeStands/PlayerUpgradeStand", "Shop/Departments/GemDepartment", "Shop/UpgradeStands/StaffUpgradeStand"}) {
             PurchaseObjectBase& object = Part<PurchaseObjectBase>(path);
             PurchaseZone* zone = object.GetPurchaseZone();
@@ -161,6 +165,13 @@ private:
     void MiningTrip(Done stepDone) {
         SettleFocusShots();
         auto& entrance = Part<MineEntrance>("Yard/MineEntrances/Entrance1");
+        // From the far side of the yard the machines along its north edge are in the way:
+        // round them through the middle.
+        const engine::Vec3 door = entrance.InteractCollider()->GetTransform().Position();
+        if (std::abs(Where().x - door.x) > 12.f) SteerWhile([&] { return std::optional(engine::Vec3{door.x * 0.5f, 0.f, door.z - 8.f}); }, [&] {
+                const engine::Vec3 to = engine::Vec3{door.x * 0.5f, 0.f, door.z - 8.f} - Where();
+                return stepDone() || std::sqrt(to.x * to.x + to.z * to.z) < 1.f;
+            }, 60 * 20);
         SteerTo(entrance.InteractCollider()->GetTransform(), [&] { return stepDone() || Switcher().IsSwitching(); });
         FramesUntil([&] { return !Switcher().IsSwitching(); }, 900);
         if (Switcher().IsCurrentShopMode()) return;

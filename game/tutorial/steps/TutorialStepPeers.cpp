@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/core/Mediator.h"
 #include "game/managers/WorkersManager.h"
+#include "game/tutorial/TutorialServices.h"
 #include "game/tutorial/steps/HireStaffTutorialStep.h"
 #include "game/tutorial/steps/UpgradeTutorialStep.h"
 #include "game/ui/cards/StaffPurchaseCardNew.h"
@@ -14,12 +14,6 @@
 
 namespace Kestrova {
 namespace {
-
-template <class T>
-T* Service() {
-    Mediator* mediator = Mediator::Instance();
-    return mediator ? mediator->Get<T>() : nullptr;
-}
 
 engine::Transform* FirstHireButton(engine::GameObject& screenObject) {
     const StaffUpgradeScreen* screen = screenObject.GetComponent<StaffUpgradeScreen>();
@@ -39,21 +33,21 @@ engine::Transform* FirstHireButton(engine::GameObject& screenObject) {
 void SetTutorialStepPeers() {
     UpgradeStepPeers& upgrade = UpgradeTutorialStep::DefaultPeers();
     upgrade.subscribeUpgradeBought = [](std::function<void(const std::string&)> handler) {
-        UpgradesManager* upgrades = Service<UpgradesManager>();
+        UpgradesManager* upgrades = TutorialService<UpgradesManager>();
         return upgrades ? upgrades->OnConcreteUpdradeComplete.SubscribeScoped(std::move(handler)) : engine::Subscription{};
     };
     upgrade.upgradeLevel = [](const std::string& upgradeId) {
-        const UpgradesManager* upgrades = Service<UpgradesManager>();
+        const UpgradesManager* upgrades = TutorialService<UpgradesManager>();
         return upgrades ? upgrades->GetCurrentUpgradeLevel(upgradeId) : 0;
     };
 
     HireStepPeers& hire = HireStaffTutorialStep::DefaultPeers();
     hire.workersAmount = [] {
-        const WorkersManager* workers = Service<WorkersManager>();
+        const WorkersManager* workers = TutorialService<WorkersManager>();
         return workers ? workers->GetWorkersAmount() : 0;
     };
     hire.subscribeWorkerHired = [](std::function<void()> handler) {
-        WorkersManager* workers = Service<WorkersManager>();
+        WorkersManager* workers = TutorialService<WorkersManager>();
         return workers ? workers->OnWorkerPurchased.SubscribeScoped(std::move(handler)) : engine::Subscription{};
     };
     hire.hireButton = FirstHireButton;
