@@ -116,7 +116,6 @@ private:
         if (name == "BuyIngotDepartment") return Buy("Shop/Departments/IngotDepartment", stepDone);
         if (name == "BuyPlayerStand") return Buy("Shop/UpgradeStands/PlayerUpgradeStand", stepDone);
         if (name == "BuyStaffStand") return Buy("Shop/UpgradeStands/StaffUpgradeStand", stepDone);
-        if (name == "TakeOreForFurnace") return TakeOre(stepDone);
         if (name == "FeedFurnace") return FeedFurnace(stepDone);
         if (name == "FirstPlayerUpgrade") return TapOnStand<PlayerUpgradeScreen>("Shop/UpgradeStands/PlayerUpgradeStand", stepDone);
         if (name == "HireFirstMover") return TapOnStand<StaffUpgradeScreen>("Shop/UpgradeStands/StaffUpgradeStand", stepDone);
