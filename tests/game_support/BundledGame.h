@@ -71,6 +71,7 @@ public:
         for (int i = 0; i < count; ++i) {
             world->Tick(options.frameStep);
             feed.EndFrame();
+            ++framesRun;
         }
     }
     template <class Done>
@@ -204,4 +205,6 @@ public:
     std::unique_ptr<engine::World> world = std::make_unique<engine::World>();
     kestrova_app::InputFeed feed{*world};
     bool loaded = false;
+    // Frames run since the game started: its game time is framesRun * options.frameStep.
+    long long framesRun = 0;
 };

@@ -123,7 +123,7 @@ TEST(MiningStep, LeadsFromTheEntranceThroughTheMineToTheRideUp) {
     EXPECT_TRUE(trip.CurrentLift().InteractCollider()->Enabled());
     const engine::Vec3 lift = trip.CurrentLift().GetTransform().Position();
     ASSERT_TRUE(trip.WalkTo({lift.x, 0.f, lift.z}, 60 * 20));
-    ASSERT_TRUE(trip.FramesUntil([&] { return trip.Record().tutorialIndex == 1; }, 600)) << "standing in the lift rides up";
+    ASSERT_TRUE(trip.FramesUntil([&] { return trip.Record().tutorialIndex == 2; }, 600)) << "standing in the lift rides up";
     EXPECT_TRUE(trip.switcher->IsSwitching()) << "complete as the ride up begins, not when it ends";
     EXPECT_EQ(trip.step->Arrow(), nullptr);
 }
@@ -171,6 +171,6 @@ TEST(MiningStep, IsSkippedOnlyWhenAGrinderOutputHoldsMoreThanTen) {
         });
         MiningTrip trip(data.Path());
         ASSERT_TRUE(trip.loaded);
-        EXPECT_EQ(trip.Record().tutorialIndex, stored > 10 ? 1 : 0) << stored;
+        EXPECT_EQ(trip.Record().tutorialIndex, stored > 10 ? 2 : 1) << stored << " (the first mine is open: its unlock step is done)";
     }
 }

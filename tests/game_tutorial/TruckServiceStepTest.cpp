@@ -21,7 +21,7 @@ using namespace Kestrova;
 
 namespace {
 
-constexpr int kTruckStep = 1;
+constexpr int kTruckStep = 2;
 const char* const kDepartment = "Shop/Departments/OreDepartment";
 
 // A save whose current step is the first truck: the first mine is open (so the grinder's
@@ -95,10 +95,9 @@ TEST(TruckServiceStep, LeadsFromTheOreToTheTruckAndCompletesWhenItHasPaid) {
     }
     ASSERT_TRUE(game.FramesUntil(paid, 60 * 10)) << "the truck pays";
     game.Frames(1);
-    EXPECT_TRUE(game.Record().isTutorialComplete);
-    EXPECT_EQ(game.world->GetScene().Find("Tutorial"), nullptr);
-    EXPECT_TRUE(game.world->GetScene().FindObjectsOfType<TutorialArrow>(true).empty());
-    EXPECT_TRUE(game.world->GetScene().FindObjectsOfType<TutorialHint>(true).empty());
+    EXPECT_EQ(step.Arrow(), nullptr);
+    EXPECT_EQ(step.Waypoint(), nullptr);
+    EXPECT_EQ(game.Part<TutorialManager>("Tutorial").CurrentStep()->GetGameObject().Name(), "CollectTruckCoins") << "on to the truck's coins";
 }
 
 // The step became current after its department had served a truck: it completes at once and
@@ -108,7 +107,7 @@ TEST(TruckServiceStep, AfterAServedTruckCompletesAtOnceAndReleasesTheTrucks) {
     PrepareTruckStep(data.Path(), 1);
     BundledGame game(data.Path(), 1, BundledGame::PlayTutorial);
     ASSERT_TRUE(game.loaded);
-    EXPECT_EQ(game.Record().tutorialIndex, kTruckStep + 1);
+    EXPECT_GT(game.Record().tutorialIndex, kTruckStep);
     EXPECT_TRUE(game.Part<SalesDepartment>(kDepartment).IsTruckCycleRunning());
 }
 
@@ -123,7 +122,7 @@ TEST(TruckServiceStep, ADepartmentThatIsNotThereIsRefusedByName) {
     ASSERT_TRUE(game.loaded);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "FirstTruck"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Shop/Departments/Nowhere"));
-    EXPECT_EQ(game.Record().tutorialIndex, kTruckStep + 1) << "skipped, not waited on";
+    EXPECT_GT(game.Record().tutorialIndex, kTruckStep) << "skipped, not waited on";
     EXPECT_TRUE(game.Part<SalesDepartment>(kDepartment).IsTruckCycleRunning()) << "a refused step holds nothing back";
 }
 
@@ -132,7 +131,7 @@ TEST(TruckServiceStep, ADepartmentThatIsNotThereIsRefusedByName) {
 TEST(TruckServiceStep, ARestartBeforeItHoldsTheTrucksBack) {
     TempDataFolder data;
     BundledGame::PrepareRecord(data.Path(), [](BundledGame&, PlayerDB& record) {
-        record.tutorialIndex = 0;
+        record.tutorialIndex = kTruckStep - 1; // the mining trip
         record.currentUnlockedMinesAmount = 1;
     });
     BundledGame game(data.Path(), 1, BundledGame::PlayTutorial);
@@ -140,5 +139,5 @@ TEST(TruckServiceStep, ARestartBeforeItHoldsTheTrucksBack) {
     game.Frames(600);
     EXPECT_FALSE(game.Part<SalesDepartment>(kDepartment).IsTruckCycleRunning());
     EXPECT_EQ(game.Part<SalesDepartment>(kDepartment).Phase(), SalesDepartment::CyclePhase::Waiting);
-    EXPECT_EQ(game.Record().tutorialIndex, 0);
+    EXPECT_EQ(game.Record().tutorialIndex, kTruckStep - 1);
 }

@@ -9,6 +9,7 @@
 #include "game/tutorial/steps/PurchaseTutorialStep.h"
 #include "game/tutorial/steps/ResourcesAcceptTutorialStep.h"
 #include "game/tutorial/steps/ResourcesSendTutorialStep.h"
+#include "game/tutorial/steps/TutorialStepPeers.h"
 #include "game/tutorial/steps/UpgradeTutorialStep.h"
 
 namespace Kestrova {
@@ -23,6 +24,7 @@ void RegisterTutorialStepsTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<MoneyZoneTutorialStep>("MoneyZoneTutorialStep");
     registry.RegisterComponent<MoneyQuestTutorialStep>("MoneyQuestTutorialStep");
     registry.RegisterComponent<HireStaffTutorialStep>("HireStaffTutorialStep");
+    SetTutorialStepPeers();
 }
 
 } // namespace Kestrova
