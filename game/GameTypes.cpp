@@ -3,6 +3,7 @@
 #include "game/CoreGameTypes.h"
 #include "game/cameras/CamerasTypes.h"
 #include "game/characters/workers/WorkersTypes.h"
+#include "game/managers/shop/ShopFloorTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/mining/entrances/EntrancesTypes.h"
 #include "game/mining/grinder/GrinderTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterUpgradesTypes(registry);
     RegisterTutorialTypes(registry);
     RegisterTutorialStepsTypes(registry);
+    RegisterShopFloorTypes(registry);
 }
 
 } // namespace Kestrova

@@ -1,7 +1,8 @@
 #pragma once
 // Stand points that walking characters reserve, so that two of them never wait on the same
 // spot (customers at a shelf). The points are the children of the child "InteractPoints",
-// in child order; without any the component offers its own transform as its only point.
+// in child order, gathered on first use. Without any (an error is logged) the component
+// offers its own transform as its only point.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,9 +14,7 @@ class NavMeshTargetPoints : public engine::Component {
 public:
     static constexpr const char* kPointsParentName = "InteractPoints";
 
-    void Awake() override;
-
-    int InteractPointsAmount() const { return static_cast<int>(points.size()); }
+    int InteractPointsAmount() const;
     bool HasAvailablePoint() const;
     // The first free point in child order, or nothing.
     engine::Transform* GetPoint();
@@ -29,15 +28,15 @@ public:
     void Fields(engine::Archive& a) override;
 
 private:
-    void CollectPoints();
+    void CollectPoints() const;
     int IndexOf(const engine::Transform& point) const;
 
     // Editor settings kept for the authored data; nothing reads them.
     float offsetDistance = 1.f;
     float offsetAngleStep = 25.f;
-    std::vector<engine::Ref<engine::Transform>> points;
-    std::vector<bool> reserved; // by index of points
-    bool collected = false;
+    mutable std::vector<engine::Ref<engine::Transform>> points;
+    mutable std::vector<bool> reserved; // by index of points
+    mutable bool collected = false;
 };
 
 } // namespace Kestrova

@@ -55,6 +55,9 @@ public:
     void RemoveResource(Resource& resource);
     // One random piece of each clothing group (bottom, top, head); the others hidden.
     void RandomizeClothes();
+    // A stand point the spawner reserved when it placed the customer at a shelf: freed with
+    // the customer's own point when the shelf phase ends (and used when no other is free).
+    void HoldStandPoint(ProductsShelf& shelf, engine::Transform& point);
 
     // Where the visit stands, for tests and the state dump.
     ProductsShelf* TargetShelf() const { return targetShelf.Get(); }
@@ -80,7 +83,6 @@ private:
     engine::Task<> ChangeShelf();
     engine::Task<> QueueWalk();
     engine::Task<> Move(engine::Ref<engine::Transform> target);
-    engine::Task<> TurnTo(engine::Transform& target, engine::CancellationToken token);
     void TryTakeResource();
     void CheckShelfComplete();
     void OnShelvesUpdate(ResourceType type);
@@ -90,7 +92,7 @@ private:
     bool IsIdle();
     bool HasArrived() const;
     void ShowOrderBubble(bool show);
-    void ReleaseTargetPoint();
+    void ReleaseStandPoints();
     // A cashbox with a free place, waiting as long as there is none.
     engine::Task<> WaitForCashbox();
 
@@ -114,6 +116,8 @@ private:
     engine::Ref<ProductsShelf> targetShelf;
     engine::Ref<engine::Transform> targetPoint;
     int neededResourcesAmount = 1;
+    engine::Ref<ProductsShelf> heldShelf;
+    engine::Ref<engine::Transform> heldPoint;
 
     // cashbox phase
     bool isQueueInteraction = false;
