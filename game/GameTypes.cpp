@@ -12,6 +12,7 @@
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
+#include "game/productions/shopfloor/ShopFloorPartsTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/tutorial/steps/TutorialStepsTypes.h"
 #include "game/ui/ScreensTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterUpgradesTypes(registry);
     RegisterTutorialTypes(registry);
     RegisterTutorialStepsTypes(registry);
+    RegisterShopFloorPartsTypes(registry);
 }
 
 } // namespace Kestrova
