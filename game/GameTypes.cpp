@@ -13,6 +13,7 @@
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
+#include "game/productions/shopfloor/ShopFloorPartsTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/tutorial/steps/TutorialStepsTypes.h"
 #include "game/ui/ScreensTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterTutorialTypes(registry);
     RegisterTutorialStepsTypes(registry);
     RegisterShopFloorTypes(registry);
+    RegisterShopFloorPartsTypes(registry);
 }
 
 } // namespace Kestrova

@@ -30,22 +30,29 @@ public:
     void UpdateServiceSpeedValue(float newServiceSpeed);
     Cashbox* GetCashbox() const;
 
+    // Where the latest serving pose is, for tests and the state dump.
+    enum class Pose { None, BlendingIn, Holding, BlendingOut };
+    Pose CurrentPose() const { return pose; }
     float ServiceAnimationTime() const { return serviceAnimationTime; }
-    // Serves that are still posing.
-    int RunningServices() const { return runningServices; }
+    // Customers served so far.
+    int ServedAmount() const { return servedAmount; }
 
     void Fields(engine::Archive& a) override;
 
 private:
     void StartWorking();
-    bool CanServe() const;
-    engine::Task<> Service();
+    void ServeWaitingCustomer();
+    engine::Task<> PlayServicePose(float speed);
     engine::Task<> BlendHandLayer(float target, float blendTime);
 
     float serviceAnimationTime = kDefaultServiceAnimationTime;
     float currentServiceSpeed = 0.f;
     engine::Ref<Kestrova::Cashbox> cashbox;
     engine::Subscription tradeSubscription;
+    Pose pose = Pose::None;
+    int poseCount = 0;
+    int servedAmount = 0;
+    bool speedProblemLogged = false;
     int runningServices = 0;
 };
 

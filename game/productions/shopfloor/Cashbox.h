@@ -100,6 +100,8 @@ private:
     void AddQueuePoint(engine::Vec3 position, engine::Quat rotation);
     void AppendQueuePoint();
     void PayOutCachedOrders();
+    // The money zone opens and the shop manager learns of the cashbox.
+    void Register();
 
     engine::Ref<MoneyResourcesZone> moneyStorageZone;
     engine::Ref<engine::Transform> packingBoxPoint;
