@@ -85,3 +85,30 @@ TEST(CustomerVisit, WithEveryQueueFullItKeepsItsItemAndQueuesOnceAPlaceFrees) {
     EXPECT_EQ(customer.QueueIndex(), 2);
     EXPECT_TRUE(cashbox.IsPointOccupied(2));
 }
+
+TEST(CustomerVisit, WhenTheFirstOfThreeHasPaidTheOthersMoveUpOnePlace) {
+    ShopFloorWorld floor;
+    ProductsShelf& shelf = floor.AddShelf("CopperShelf", kCopperIngot, {5.f, 0.f, 5.f}, 4, 3);
+    Cashbox& cashbox = floor.AddCashbox("Cashbox", {-5.f, 0.f, 5.f});
+    floor.StartWithoutSpawning();
+    floor.Stock(shelf, 3);
+    for (int i = 0; i < 3; ++i) floor.customers->SpawnCustomer();
+    Customer* queue[] = {floor.Active(0), floor.Active(1), floor.Active(2)};
+    ASSERT_TRUE(floor.FramesUntil([&] { return cashbox.CanService(); }));
+    Customer* first = cashbox.TradingCustomer();
+    std::vector<Customer*> others;
+    for (Customer* customer : queue)
+        if (customer != first) others.push_back(customer);
+    ASSERT_TRUE(floor.FramesUntil([&] { return cashbox.IsPointOccupied(1) && cashbox.IsPointOccupied(2); }));
+    const int secondIndex = others[0]->QueueIndex();
+
+    CounterHand hand;
+    cashbox.Service(hand);
+    floor.Seconds(0.2f);
+    EXPECT_EQ(others[0]->QueueIndex(), secondIndex) << "nobody moves before the 250 ms";
+    floor.Seconds(0.1f);
+    EXPECT_EQ(others[0]->QueueIndex() + others[1]->QueueIndex(), 1) << "places 0 and 1";
+    Customer* next = others[0]->QueueIndex() == 0 ? others[0] : others[1];
+    ASSERT_TRUE(floor.FramesUntil([&] { return cashbox.TradingCustomer() == next; }));
+    EXPECT_FALSE(cashbox.IsPointOccupied(2));
+}
