@@ -71,6 +71,20 @@ TEST(CashierZone, TheHiredCashierIsNotAMover) {
     EXPECT_NEAR(engine::math::Distance(at, counter.cashbox->GetCashierPoint().Position()), 0.f, 1e-5f);
 }
 
+// Without a cashier template the hire is named and refused; the player keeps serving there.
+TEST(CashierZone, WithoutACashierTemplateTheCounterStaysThePlayers) {
+    CounterWorld yard;
+    yard.workers->SetCashierPrefab(nullptr);
+    Counter counter = SetUpCounter(yard);
+    engine::LogCapture capture;
+    yard.Buy(*counter.activator);
+
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "WorkersManager: no cashierPrefab"));
+    EXPECT_EQ(counter.Cashier(), nullptr);
+    EXPECT_TRUE(counter.cashbox->CanPlayerInteraction());
+    EXPECT_FALSE(counter.upgrader->GetGameObject().ActiveSelf());
+}
+
 // After a restart the paid activator hires the cashier at once and the upgrader, set up
 // before or after it, goes on from the stored level.
 TEST(CashierZone, ABoughtLevelSurvivesARestartWhicheverIsSetUpFirst) {
