@@ -3,6 +3,7 @@
 #include "game/CoreGameTypes.h"
 #include "game/cameras/CamerasTypes.h"
 #include "game/characters/workers/WorkersTypes.h"
+#include "game/managers/shop/ShopFloorTypes.h"
 #include "game/mining/MiningTypes.h"
 #include "game/mining/entrances/EntrancesTypes.h"
 #include "game/mining/grinder/GrinderTypes.h"
@@ -12,6 +13,7 @@
 #include "game/mining/shop/ShopTypes.h"
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
+#include "game/productions/shopfloor/ShopFloorPartsTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/tutorial/steps/TutorialStepsTypes.h"
 #include "game/ui/ScreensTypes.h"
@@ -38,6 +40,8 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterUpgradesTypes(registry);
     RegisterTutorialTypes(registry);
     RegisterTutorialStepsTypes(registry);
+    RegisterShopFloorTypes(registry);
+    RegisterShopFloorPartsTypes(registry);
 }
 
 } // namespace Kestrova

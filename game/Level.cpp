@@ -48,7 +48,8 @@ void Level::RunStartupSequence() {
                    S::VfxsManagerSetup, S::ScreensManagerSetup})
         sequence_.Run(step, *this);
     InitContent();
-    for (S step : {S::PlayerSetup, S::PlayerToShopPoint, S::PlayerDeactivateMining, S::ShopCamera, S::TutorialManagerSetup})
+    for (S step :
+         {S::PlayerSetup, S::PlayerToShopPoint, S::PlayerDeactivateMining, S::ShopCamera, S::ShopFloorSetup, S::TutorialManagerSetup})
         sequence_.Run(step, *this);
 }
 
@@ -58,13 +59,9 @@ void Level::InitContent() {
         sequence_.Run(step, *this);
 }
 
-void Level::PrepareSave() {
-    if (sequence_.prepareSave) sequence_.prepareSave(*this);
-}
+void Level::PrepareSave() { sequence_.RunPrepareSave(*this); }
 
-void Level::ResetCacheSave() {
-    if (sequence_.resetCacheSave) sequence_.resetCacheSave(*this);
-}
+void Level::ResetCacheSave() { sequence_.RunResetCacheSave(*this); }
 
 void Level::Fields(engine::Archive& a) {
     a("localDB", localDB);

@@ -1,7 +1,7 @@
 #pragma once
 // The composition root: holds the scene's managers and controllers and, at start, runs the
 // whole start-up sequence in one step, in a fixed order (see LevelStartupStep). It also
-// forwards the two save hooks to the shop controller.
+// forwards the save hooks to the shop controller and the shop floor.
 //
 // Fields whose class comes with a later subsystem are references to a component; the step
 // that uses one asks for it by class with Manager<T>().
@@ -38,7 +38,8 @@ public:
     void Start() override;
     void Fields(engine::Archive& a) override;
 
-    // Calls the shop controller's hooks (nothing before it exists).
+    // Calls the shop controller's hooks (nothing before it exists), then the other save hooks
+    // of the sequence (the customers manager's).
     void PrepareSave();
     void ResetCacheSave();
 

@@ -10,6 +10,8 @@
 // the defaults when it is made, so a test can change one level's steps alone.
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/LevelStartupStep.h"
 
@@ -37,9 +39,38 @@ public:
     Step prepareSave;
     Step resetCacheSave;
 
+    // Further save hooks of other subsystems, run after the two above in the order they were
+    // first set; setting an owner's hooks again replaces them.
+    void SetSaveHooks(const std::string& owner, Step prepare, Step reset) {
+        for (SaveHooks& hooks : moreSaveHooks_) {
+            if (hooks.owner != owner) continue;
+            hooks.prepare = std::move(prepare);
+            hooks.reset = std::move(reset);
+            return;
+        }
+        moreSaveHooks_.push_back({owner, std::move(prepare), std::move(reset)});
+    }
+    void RunPrepareSave(Level& level) const {
+        if (prepareSave) prepareSave(level);
+        for (const SaveHooks& hooks : moreSaveHooks_)
+            if (hooks.prepare) hooks.prepare(level);
+    }
+    void RunResetCacheSave(Level& level) const {
+        if (resetCacheSave) resetCacheSave(level);
+        for (const SaveHooks& hooks : moreSaveHooks_)
+            if (hooks.reset) hooks.reset(level);
+    }
+
 private:
+    struct SaveHooks {
+        std::string owner;
+        Step prepare;
+        Step reset;
+    };
+
     static int Index(LevelStartupStep step) { return static_cast<int>(step); }
     std::array<Step, kLevelStartupStepCount> steps_;
+    std::vector<SaveHooks> moreSaveHooks_;
 };
 
 } // namespace Kestrova

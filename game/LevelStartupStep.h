@@ -25,6 +25,9 @@ enum class LevelStartupStep : int {
     PlayerToShopPoint,       // world pose of the shop controller's player point
     PlayerDeactivateMining,
     ShopCamera,
+    // The shop floor after the player and the shop controller, whose purchase zones and score
+    // its objects use, and before the tutorial, whose steps point the shop manager at targets.
+    ShopFloorSetup,
     TutorialManagerSetup,    // last
     Count
 };

@@ -81,27 +81,41 @@ bool WorkersManager::TryPurchaseWorker() {
     return true;
 }
 
-// Without a worker template (or one without a Worker) nobody is spawned: the message names
-// the configuration, and the hire is not paid for.
-Worker* WorkersManager::SpawnWorker(WorkerType) {
+const engine::Template* WorkersManager::TemplateOf(WorkerType workerType) const {
+    if (workerType == WorkerType::Cashier) {
+        if (!cashierPrefab) engine::Log::Error("WorkersManager: no cashierPrefab; no cashier can be hired");
+        return cashierPrefab.get();
+    }
+    if (workerType != kWorkerType) {
+        engine::Log::Error("WorkersManager: no template for a worker of type {}", EnumToString(workerType));
+        return nullptr;
+    }
     if (!workerUpgradeConfig || !workerUpgradeConfig->Prefab) {
         engine::Log::Error("WorkersManager: the staff configuration names no worker template");
         return nullptr;
     }
+    return workerUpgradeConfig->Prefab.get();
+}
+
+// Without a template (or one without a Worker) nobody is spawned: the message names what is
+// missing, and the hire is not paid for.
+Worker* WorkersManager::SpawnWorker(WorkerType workerType) {
+    const engine::Template* prefab = TemplateOf(workerType);
+    if (!prefab) return nullptr;
     engine::Transform* invite = workerInvitePoint.Get();
     const engine::Vec3 origin = invite ? invite->Position() : GetTransform().Position();
     const engine::Quat rotation = invite ? invite->Rotation() : GetTransform().Rotation();
     const engine::Vec3 position = origin + GetWorld().GetRandom().InsideUnitSphere() * kSpawnSpread;
-    engine::GameObject* object = GetWorld().GetScene().Instantiate(*workerUpgradeConfig->Prefab, &GetTransform(), position, rotation);
+    engine::GameObject* object = GetWorld().GetScene().Instantiate(*prefab, &GetTransform(), position, rotation);
     Worker* worker = object ? object->GetComponent<Worker>() : nullptr;
     if (!worker) {
-        engine::Log::Error("WorkersManager: the worker template has no Worker component");
+        engine::Log::Error("WorkersManager: the {} template has no Worker component", EnumToString(workerType));
         if (object) GetWorld().GetScene().Destroy(*object);
         return nullptr;
     }
     worker->Setup();
     worker->SetUpgradeConfig(workerUpgradeConfig);
-    workers.emplace_back(worker);
+    (workerType == WorkerType::Cashier ? cashiers : workers).emplace_back(worker);
     return worker;
 }
 
@@ -126,6 +140,7 @@ void WorkersManager::PrepareSave() {
 void WorkersManager::Fields(engine::Archive& a) {
     a("workerUpgradeConfig", workerUpgradeConfig);
     a("workerInvitePoint", workerInvitePoint);
+    a("cashierPrefab", cashierPrefab);
 }
 
 } // namespace Kestrova

@@ -3,6 +3,8 @@
 // price list (100000 past its end), spawns each near the invite point, re-hires the saved
 // number at every start (PlayerDB::purchasedWorkersAmountByType, under Mover), and passes
 // each staff upgrade on to every worker. The staff stand's card calls TryPurchaseWorker.
+// Cashiers come from their own template (cashierPrefab) for the cashier zones; they are not
+// movers: neither counted, priced nor saved here.
 #include <memory>
 #include <vector>
 
@@ -16,8 +18,9 @@
 #include "game/managers/WorkersManagerPeers.h"
 
 namespace engine {
+class Template;
 class Transform;
-}
+} // namespace engine
 
 namespace Kestrova {
 
@@ -51,7 +54,8 @@ public:
     // Hires a mover when the wallet covers the next price.
     bool TryPurchaseWorker() override;
     int GetWorkersAmount() const override { return static_cast<int>(workers.size()); }
-    // Spawns, sets up and lists the configured worker (whatever type is asked).
+    // Spawns and sets up a worker from the template of its type (movers from the staff
+    // configuration, cashiers from cashierPrefab) and lists it.
     Worker* SpawnWorker(WorkerType workerType);
     // A worker without payment, count or effect.
     Worker* ImmediatePurchaseWorker(WorkerType workerType) { return SpawnWorker(workerType); }
@@ -65,16 +69,23 @@ public:
     const std::shared_ptr<WorkerUpgradeConfig>& GetWorkerUpgradeConfig() const { return workerUpgradeConfig; }
     void SetWorkerUpgradeConfig(std::shared_ptr<WorkerUpgradeConfig> config) { workerUpgradeConfig = std::move(config); }
     void SetWorkerInvitePoint(engine::Transform& point) { workerInvitePoint = &point; }
+    void SetCashierPrefab(std::shared_ptr<engine::Template> prefab) { cashierPrefab = std::move(prefab); }
+    // The movers.
     const std::vector<engine::Ref<Worker>>& Workers() const { return workers; }
+    const std::vector<engine::Ref<Worker>>& Cashiers() const { return cashiers; }
 
     void Fields(engine::Archive& a) override;
 
 private:
     int HiredAmount() const;
+    // The template of that type, or nothing (logged).
+    const engine::Template* TemplateOf(WorkerType workerType) const;
 
     std::shared_ptr<WorkerUpgradeConfig> workerUpgradeConfig;
     engine::Ref<engine::Transform> workerInvitePoint;
+    std::shared_ptr<engine::Template> cashierPrefab;
     std::vector<engine::Ref<Worker>> workers;
+    std::vector<engine::Ref<Worker>> cashiers;
     PlayerDB* playerDB = nullptr;
     PurchasesManager* purchasesManager = nullptr;
     WorkersManagerPeers peers = DefaultPeers();

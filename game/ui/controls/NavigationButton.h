@@ -1,7 +1,8 @@
 #pragma once
 // The button that points the camera at what the player should do next: the tutorial's
-// current target, or else the purchase zones waiting for the player (the shop controller
-// keeps both and runs the focus shots).
+// current target, or else the purchase zones waiting for the player. The shop manager keeps
+// both; before its set-up a tap does nothing. A scene without a shop manager (no shop floor)
+// asks the shop controller, which keeps the same two lists.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -13,6 +14,7 @@ class Button;
 namespace Kestrova {
 
 class ShopController;
+class ShopManager;
 
 class NavigationButton : public engine::Component {
 public:
@@ -22,6 +24,9 @@ public:
     void Fields(engine::Archive& a) override;
 
 private:
+    void FocusOnCurrentTargets();
+
+    engine::Ref<ShopManager> shopManager;
     engine::Ref<ShopController> shopController;
     engine::Subscription clicked;
 };
