@@ -63,13 +63,12 @@ public:
     void MarkInteract() override;
     void UnMarkInteract() override;
 
-    void OnDestroy() override;
     void Fields(engine::Archive& a) override;
 
 private:
     engine::Routine CloseLidAfterLanding();
     void SetLidTrigger(int trigger);
-    void Unsubscribe();
+    void ScaleMarker(float factor);
 
     engine::Event<> OnReceiveResource; // the bin reports no landings
     engine::Ref<engine::Animator> animator;
