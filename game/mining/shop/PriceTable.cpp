@@ -5,6 +5,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/ui/SpriteTable.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/Mediator.h"
 #include "game/managers/ResourcesManager.h"
 #include "game/mining/mines/MinesController.h"
@@ -13,7 +16,10 @@
 
 namespace Kestrova {
 
-void PriceTable::Fields(engine::Archive& a) { a("resourcesZone", resourcesZone); }
+void PriceTable::Fields(engine::Archive& a) {
+    a("resourcesZone", resourcesZone);
+    a("iconSheet", iconSheet);
+}
 
 ResourcesZone* PriceTable::WatchedZone() const { return resourcesZone.Get(); }
 
@@ -24,6 +30,7 @@ void PriceTable::Setup(SalesResourcesType salesType) {
     resourcesManager = mediator ? mediator->Get<ResourcesManager>() : nullptr;
     minesController = mediator ? mediator->Get<MinesController>() : nullptr;
     salesResourcesType = salesType;
+    AddIconSprites();
     CollectPriceViews();
     if (!resourcesZone || !resourcesManager) {
         engine::Log::Error("PriceTable {}: {} is missing; the board stays empty", GetGameObject().Name(),
@@ -46,6 +53,10 @@ void PriceTable::Setup(SalesResourcesType salesType) {
 void PriceTable::CollectPriceViews() {
     priceViews.clear();
     for (PriceView* view : GetComponentsInChildren<PriceView>()) priceViews.emplace_back(*view);
+}
+
+void PriceTable::AddIconSprites() {
+    if (iconSheet) engine::UiSystem::Of(GetGameObject().GetWorld()).Sprites().Add(*iconSheet);
 }
 
 void PriceTable::UpdateDefaultResourcesAmount() {
