@@ -21,6 +21,11 @@ void Trashcan::Fields(engine::Archive& a) {
     a("interactZoneView", interactZoneView);
 }
 
+void Trashcan::SetParts(engine::SpriteRenderer& marker, engine::Transform& landing) {
+    interactZoneView = &marker;
+    receivePoint = &landing;
+}
+
 void Trashcan::Setup(Player& target) {
     player = &target;
     Mediator* mediator = Mediator::Instance();

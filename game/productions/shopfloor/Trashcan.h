@@ -31,6 +31,9 @@ public:
     // Lit and usable while the player carries at least one item, dim and locked otherwise.
     void UpdateZoneActiveState();
 
+    // What the editor sets, for a bin made in code (before Setup).
+    void SetParts(engine::SpriteRenderer& marker, engine::Transform& landing);
+
     // Items thrown at the bin that have not landed yet.
     int FlyResourcesAmount() const { return flyResourcesAmount; }
     // Whether the lid was last told to open (and not to close since).
