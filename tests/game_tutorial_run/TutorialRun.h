@@ -80,12 +80,15 @@ public:
     }
 
     // Plays the current step until the tutorial moves on; false when it did not.
+    // The saved index is watched all along: it may run one ahead of the step (a bought
+    // department counts as done while it builds) but never goes back.
     bool PlayStep() {
         const int index = StepIndex();
         const std::string name = StepName();
-        // A bought department counts as done in the record while it builds, so the step's
-        // name is watched as well as the index.
-        const auto movedOn = [&] { return Complete() || StepIndex() != index || StepName() != name; };
+        const auto movedOn = [&] {
+            if (StepIndex() < index) ADD_FAILURE() << "the saved index went back from " << index << " in " << name;
+            return Complete() || StepName() != name;
+        };
         for (int round = 0; round < 150 && !movedOn(); ++round) Act(name, movedOn);
         const bool moved = FramesUntil(movedOn, 600);
         EXPECT_TRUE(moved) << "stuck at step " << index << " " << name << Situation();

@@ -89,7 +89,7 @@ struct PurchaseCase {
 class PurchaseCompletion : public ::testing::TestWithParam<PurchaseCase> {};
 
 // A stand completes on its purchase; anything else after its activation animation, with the
-// saved index one ahead meanwhile.
+// saved index one ahead from the purchase on.
 TEST_P(PurchaseCompletion, CompletesOnThePurchaseOrAfterTheActivation) {
     const PurchaseCase c = GetParam();
     GameTestWorld::DataFolder data;
@@ -116,7 +116,7 @@ TEST_P(PurchaseCompletion, CompletesOnThePurchaseOrAfterTheActivation) {
         ASSERT_TRUE(game.FramesUntil([&] { return probe.completions == 1; }, 300));
         EXPECT_FALSE(object->IsActivateAnimationProcess());
     }
-    EXPECT_EQ(game.Record().tutorialIndex, 4) << "the manager raises it for good";
+    EXPECT_EQ(game.Record().tutorialIndex, c.upgradeStand ? 4 : 5) << "left for the manager, never lowered again";
 }
 
 INSTANTIATE_TEST_SUITE_P(YardSteps, PurchaseCompletion,
