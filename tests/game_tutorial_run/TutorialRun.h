@@ -135,6 +135,7 @@ private:
         if (name == "BuyIngotDepartment") return Buy("Shop/Departments/IngotDepartment", stepDone);
         if (name == "BuyPlayerStand") return Buy("Shop/UpgradeStands/PlayerUpgradeStand", stepDone);
         if (name == "BuyStaffStand") return Buy("Shop/UpgradeStands/StaffUpgradeStand", stepDone);
+        if (name == "TakeCleanOre") return TakeOre(stepDone);
         if (name == "FeedFurnace") return FeedFurnace(stepDone);
         if (name == "FirstPlayerUpgrade") return TapOnStand<PlayerUpgradeScreen>("Shop/UpgradeStands/PlayerUpgradeStand", stepDone);
         if (name == "HireFirstMover") return TapOnStand<StaffUpgradeScreen>("Shop/UpgradeStands/StaffUpgradeStand", stepDone);
