@@ -143,13 +143,22 @@ private:
         Frames(60);
     }
 
+    // The stick in whole steps of 2 degrees, as a thumb holds it: a walk then changes it only
+    // now and then, and the same stick again is no new input.
+    void SteerAlong(engine::Vec3 direction) {
+        if (direction.x * direction.x + direction.z * direction.z < 1e-8f) return;
+        const float step = 2.f * 3.14159265f / 180.f;
+        const float angle = std::round(std::atan2(direction.z, direction.x) / step) * step;
+        Steer(engine::Vec3{std::cos(angle), 0.f, std::sin(angle)});
+    }
+
     // Holds the stick toward a moving or fixed target until `done`; false at the limit.
     template <class Goal, class Done>
     bool SteerWhile(Goal goal, Done done, int frameLimit) {
         const bool reached = FramesUntil(
             [&] {
                 if (done()) return true;
-                if (std::optional<engine::Vec3> to = goal()) Steer(*to - Where());
+                if (std::optional<engine::Vec3> to = goal()) SteerAlong(*to - Where());
                 return false;
             },
             frameLimit);
@@ -246,7 +255,7 @@ private:
                 const engine::Vec3 to = *next - Where();
                 if (backingOff > 0) {
                     --backingOff;
-                    Steer(away);
+                    SteerAlong(away);
                     return false;
                 }
                 standing = bag.GetResourcesAmount() == carried && to.x * to.x + to.z * to.z < 1.f ? standing + 1 : 0;
@@ -256,7 +265,7 @@ private:
                     backingOff = 30;
                     away = engine::Vec3{-to.z, 0.f, to.x} - to;
                 }
-                Steer(to);
+                SteerAlong(to);
                 return false;
             },
             60 * 120);
