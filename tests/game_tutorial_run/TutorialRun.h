@@ -56,7 +56,6 @@ namespace tutorial_run {
 using namespace Kestrova;
 
 constexpr unsigned long long kSeed = 3;
-constexpr int kStepFrameLimit = 60 * 240;
 constexpr const char* kOreDepartment = "Shop/Departments/OreDepartment";
 
 class TutorialRun : public BundledGame {
@@ -105,11 +104,11 @@ public:
     std::string Situation() {
         std::string out = " wallet " + std::to_string(Wallet()) + " score " + std::to_string(Shop().GetCurrentScore());
         const engine::Vec3 at = Where();
- out += " player at " + std::to_string(at.x) + "," + std::to_string(at.z) + " hands " + std::to_string(ThePlayer().GetBackpack()->GetResourcesAmount());
+        out += " player at " + std::to_string(at.x) + "," + std::to_string(at.z) + " hands " + std::to_string(ThePlayer().GetBackpack()->GetResourcesAmount());
         out += " grinder ore " + std::to_string(GrinderOreOutput().GetResourcesAmount());
-        auto& entrance = Part<MineEntrance>("Yard/MineEntrances/Entrance1");
+        MineEntrance& entrance = CurrentEntrance();
         const engine::Vec3 door = entrance.InteractCollider()->GetTransform().Position();
-        out += " entrance at " + std::to_string(door.x) + "," + std::to_string(door.z) + (entrance.InteractCollider()->Enabled() ? " open" : " closed") +
+        out += " " + entrance.GetGameObject().Name() + " at " + std::to_string(door.x) + "," + std::to_string(door.z) + (entrance.InteractCollider()->Enabled() ? " open" : " closed") +
                (Switcher().IsCurrentShopMode() ? " in the yard" : " in the mine") + " mines " + std::to_string(Record().currentUnlockedMinesAmount);
         for (const char* path : {"Shop/Departments/IngotDepartment", "Shop/UpgradeStands/PlayerUpgradeStand", "Shop/Departments/GemDepartment", "Shop/UpgradeStands/StaffUpgradeStand"}) {
             PurchaseObjectBase& object = Part<PurchaseObjectBase>(path);
@@ -192,7 +191,9 @@ private:
         MineEntrance& entrance = CurrentEntrance();
         FramesUntil([&] { return done() || Shown(entrance.GetUnlockZone()); }, 600);
         SettleFocusShots();
-        if (UnlockZone* zone = entrance.GetUnlockZone(); zone && !done()) SteerTo(zone->GetTransform(), [&] { return done() || zone->IsUnlocked(); });
+        // The entrance removes its zone once open.
+        if (engine::Ref<UnlockZone> zone = entrance.GetUnlockZone(); zone && !done())
+            SteerTo(zone->GetTransform(), [&] { return done() || !zone || zone->IsUnlocked(); });
         FramesUntil([&] { return done() || entrance.InteractCollider()->Enabled(); }, 60 * 10);
     }
 
