@@ -1,5 +1,5 @@
-// The scripted tutorial run played headless from a fresh data folder, as far as it goes
-// (to the saving up for the first mover). Reported: game seconds played over wall seconds.
+// The scripted tutorial run played headless from a fresh data folder to its end. Reported:
+// game seconds played over wall seconds.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -21,7 +21,9 @@ void BM_TutorialPlaythrough(benchmark::State& state) {
         std::filesystem::create_directories(data);
         const auto start = std::chrono::steady_clock::now();
         tutorial_run::TutorialRun run(data);
-        if (!run.loaded || !run.PlayUntilStep("SaveForMover")) state.SkipWithError("the scripted run did not reach the first mover");
+        bool played = run.loaded;
+        while (played && !run.Complete()) played = run.PlayStep();
+        if (!played) state.SkipWithError("the scripted run did not finish the tutorial");
         wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         gameSeconds += static_cast<double>(run.framesRun) * run.options.frameStep;
     }

@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,6 +23,7 @@ void TutorialManager::Setup() {
     }
     CollectSteps();
     const int index = playerDB->tutorialIndex;
+    currentIndex = index;
     if (index >= static_cast<int>(tutorialParts.size())) {
         CompleteTutorial();
         return;
@@ -57,7 +60,7 @@ void TutorialManager::CheckStepTargets() {
 void TutorialManager::RunCurrentStep() {
     if (TutorialStepBase* previous = currentTutorial.Get()) previous->OnTutorialStepComplete.Unsubscribe(this, &TutorialManager::NextTutorial);
     currentTutorial.Reset();
-    const int index = playerDB->tutorialIndex;
+    const int index = currentIndex;
     if (index >= static_cast<int>(tutorialParts.size())) {
         CompleteTutorial();
         return;
@@ -78,11 +81,12 @@ void TutorialManager::RunCurrentStep() {
 }
 
 void TutorialManager::NextTutorial() {
-    ++playerDB->tutorialIndex;
+    ++currentIndex;
+    playerDB->tutorialIndex = std::max(playerDB->tutorialIndex, currentIndex);
     Mediator* mediator = Mediator::Instance();
     if (auto* analytics = mediator ? mediator->Get<AnalyticsManager>() : nullptr) {
         TutorialStepBase* step = currentTutorial.Get();
-        analytics->TutorialStepComplete(playerDB->tutorialIndex, step ? step->GetGameObject().Name() : std::string());
+        analytics->TutorialStepComplete(currentIndex, step ? step->GetGameObject().Name() : std::string());
     }
     RunCurrentStep();
 }

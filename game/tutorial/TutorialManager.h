@@ -1,9 +1,11 @@
 #pragma once
 // Runs the tutorial: the steps are the direct children of this object that are active on
 // their own and carry a TutorialStepBase, in child order. Progress is PlayerDB::tutorialIndex,
-// the index of the current step; it rises by one as each step completes (and is reported
-// to analytics with the step object's name), so a restart replays the current step from its
-// beginning. When the index passes the last step the tutorial is marked complete and this
+// the index of the step a restart begins with; it reaches the next step's index as each step
+// completes (reported to analytics with the step object's name) and never goes back, so a
+// restart replays the current step from its beginning. A step may count itself done in the
+// record before it completes (a bought department while it builds): the record then runs one
+// ahead of the running step until that step completes. When the index passes the last step the tutorial is marked complete and this
 // object is removed with every step under it.
 //
 // Switching a step object off in the content shifts the meaning of saved indices.
@@ -42,6 +44,9 @@ private:
     // Steps whose targets were refused at start-up: they complete as soon as they are current.
     std::vector<bool> refused;
     engine::Ref<TutorialStepBase> currentTutorial;
+    // The running step's index; the record's index is this or, for a step already counted as
+    // done, one more.
+    int currentIndex = 0;
     PlayerDB* playerDB = nullptr;
 };
 

@@ -148,7 +148,10 @@ public:
     // From now on the stick is kept as the app's headless runner reads it (`--input`), each
     // change stamped half a frame before the frame it steers, so a replay with the same seed
     // and frame step on a fresh data folder plays the same frames.
-    void RecordInput() { recording = true; }
+    void RecordInput() {
+        recording = true;
+        last.kind = kestrova_app::ScriptedEvent::Kind::Tap; // the stick as held now is written too
+    }
     std::string RecordedScript() const { return script; }
 
     // Steers toward a point on the ground until the player stands there, then lets go.
@@ -181,11 +184,12 @@ public:
     }
 
 private:
+    // The same stick again is no new input (a replayed script holds it the same way).
     void Apply(const kestrova_app::ScriptedEvent& event) {
+        const bool same = event.kind == last.kind && event.x == last.x && event.y == last.y;
+        if (same) return;
+        last = event;
         if (recording) {
-            const bool same = event.kind == last.kind && event.x == last.x && event.y == last.y;
-            if (same) return;
-            last = event;
             const float t = std::max(0.f, world->GetTime().time - options.frameStep / 2.f);
             char line[96];
             if (event.kind == kestrova_app::ScriptedEvent::Kind::Stick)

@@ -36,6 +36,8 @@ public:
     std::string CheckTargets() const override { return refusal; }
 
     void Complete() { CompleteTutorialStep(); }
+    // What a bought department does while it builds: the record counts the step as done.
+    void CountAsDoneInRecord(PlayerDB& record) { ++record.tutorialIndex; }
     void ShowOn(engine::Transform& target, const std::string& hint) {
         ShowIndicators(target);
         SpawnHint(hint);
@@ -128,6 +130,28 @@ TEST(TutorialManager, AdvancesReportsAndEndsWithNothingLeftOnScreen) {
     EXPECT_EQ(rig.canvas->GetTransform().ChildCount(), 0u) << "the hint goes with the tutorial";
     EXPECT_EQ(rig.Events(), "mine_unlocked\t{\"step_id\":\"1\", \"step_name\":\"FirstMine\", }\n"
                             "mine_unlocked\t{\"step_id\":\"2\", \"step_name\":\"FirstTruck\", }\n");
+}
+
+// The index moves only forward: to the next step when a step counts itself done early, and
+// not again (nor back, nor past the next step) when that step then completes.
+TEST(TutorialManager, AStepCountedAsDoneEarlyMovesTheIndexOnce) {
+    TutorialRig rig;
+    ScriptedStep& building = rig.AddStep<ScriptedStep>("BuyIngotDepartment");
+    ScriptedStep& next = rig.AddStep<ScriptedStep>("FeedFurnace");
+    rig.AddStep<ScriptedStep>("Last");
+    rig.manager->Setup();
+
+    building.CountAsDoneInRecord(*rig.record);
+    EXPECT_EQ(rig.record->tutorialIndex, 1);
+    EXPECT_EQ(rig.manager->CurrentStep(), &building) << "still building";
+    building.Complete();
+    EXPECT_EQ(rig.record->tutorialIndex, 1);
+    EXPECT_EQ(rig.manager->CurrentStep(), &next);
+    EXPECT_EQ(next.runs, 1);
+    next.Complete();
+    EXPECT_EQ(rig.record->tutorialIndex, 2);
+    EXPECT_EQ(rig.Events(), "mine_unlocked\t{\"step_id\":\"1\", \"step_name\":\"BuyIngotDepartment\", }\n"
+                            "mine_unlocked\t{\"step_id\":\"2\", \"step_name\":\"FeedFurnace\", }\n");
 }
 
 TEST(TutorialManager, SwitchedOffDoesNothing) {

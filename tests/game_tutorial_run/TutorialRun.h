@@ -10,10 +10,13 @@
 
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/WaypointIndicator.h"
 #include "game/characters/Player.h"
 #include "game/characters/backpack/Backpack.h"
 #include "game/characters/backpack/MiningBackpack.h"
@@ -27,14 +30,20 @@
 #include "game/mining/mines/MineGrid.h"
 #include "game/mining/mines/MinesController.h"
 #include "game/mining/shop/SalesDepartment.h"
+#include "game/mining/shop/ShopController.h"
 #include "game/mining/shop/TradingZone.h"
 #include "game/mining/shop/Truck.h"
 #include "game/productions/MoneyResourcesZone.h"
+#include "game/productions/Resource.h"
 #include "game/productions/fabricators/Fabricator.h"
 #include "game/productions/purchases/PurchaseObjectBase.h"
 #include "game/productions/purchases/PurchaseZone.h"
 #include "game/productions/zones/UnlockZone.h"
 #include "game/productions/zones/UpgradeZone.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialCounter.h"
+#include "game/tutorial/TutorialHand.h"
+#include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialStepBase.h"
 #include "game/ui/cards/StaffPurchaseCardNew.h"
 #include "game/ui/cards/UpgradeButton.h"
@@ -47,7 +56,6 @@ namespace tutorial_run {
 using namespace Kestrova;
 
 constexpr unsigned long long kSeed = 3;
-constexpr int kStepFrameLimit = 60 * 240;
 constexpr const char* kOreDepartment = "Shop/Departments/OreDepartment";
 
 class TutorialRun : public BundledGame {
@@ -62,15 +70,25 @@ public:
         return step ? step->GetGameObject().Name() : std::string();
     }
     bool Complete() { return Record().isTutorialComplete; }
+    // Arrows, waypoints, hints, counters and hands anywhere in the scene, shown or not.
+    std::size_t IndicatorsLeft() {
+        const engine::Scene& scene = world->GetScene();
+        return scene.FindObjectsOfType<TutorialArrow>(true).size() + scene.FindObjectsOfType<engine::WaypointIndicator>(true).size() +
+               scene.FindObjectsOfType<TutorialHint>(true).size() + scene.FindObjectsOfType<TutorialCounter>(true).size() +
+               scene.FindObjectsOfType<TutorialHand>(true).size();
+    }
 
     // Plays the current step until the tutorial moves on; false when it did not.
+    // The saved index is watched all along: it may run one ahead of the step (a bought
+    // department counts as done while it builds) but never goes back.
     bool PlayStep() {
         const int index = StepIndex();
         const std::string name = StepName();
-        // A bought department counts as done in the record while it builds, so the step's
-        // name is watched as well as the index.
-        const auto movedOn = [&] { return Complete() || StepIndex() != index || StepName() != name; };
-        for (int round = 0; round < 40 && !movedOn(); ++round) Act(name, movedOn);
+        const auto movedOn = [&] {
+            if (StepIndex() < index) ADD_FAILURE() << "the saved index went back from " << index << " in " << name;
+            return Complete() || StepName() != name;
+        };
+        for (int round = 0; round < 150 && !movedOn(); ++round) Act(name, movedOn);
         const bool moved = FramesUntil(movedOn, 600);
         EXPECT_TRUE(moved) << "stuck at step " << index << " " << name << Situation();
         return moved;
@@ -86,11 +104,11 @@ public:
     std::string Situation() {
         std::string out = " wallet " + std::to_string(Wallet()) + " score " + std::to_string(Shop().GetCurrentScore());
         const engine::Vec3 at = Where();
- out += " player at " + std::to_string(at.x) + "," + std::to_string(at.z) + " hands " + std::to_string(ThePlayer().GetBackpack()->GetResourcesAmount());
+        out += " player at " + std::to_string(at.x) + "," + std::to_string(at.z) + " hands " + std::to_string(ThePlayer().GetBackpack()->GetResourcesAmount());
         out += " grinder ore " + std::to_string(GrinderOreOutput().GetResourcesAmount());
-        auto& entrance = Part<MineEntrance>("Yard/MineEntrances/Entrance1");
+        MineEntrance& entrance = CurrentEntrance();
         const engine::Vec3 door = entrance.InteractCollider()->GetTransform().Position();
-        out += " entrance at " + std::to_string(door.x) + "," + std::to_string(door.z) + (entrance.InteractCollider()->Enabled() ? " open" : " closed") +
+        out += " " + entrance.GetGameObject().Name() + " at " + std::to_string(door.x) + "," + std::to_string(door.z) + (entrance.InteractCollider()->Enabled() ? " open" : " closed") +
                (Switcher().IsCurrentShopMode() ? " in the yard" : " in the mine") + " mines " + std::to_string(Record().currentUnlockedMinesAmount);
         for (const char* path : {"Shop/Departments/IngotDepartment", "Shop/UpgradeStands/PlayerUpgradeStand", "Shop/Departments/GemDepartment", "Shop/UpgradeStands/StaffUpgradeStand"}) {
             PurchaseObjectBase& object = Part<PurchaseObjectBase>(path);
@@ -107,7 +125,7 @@ public:
 private:
     template <class Done>
     void Act(const std::string& name, Done stepDone) {
-        if (name == "UnlockFirstMine") return UnlockFirstMine(stepDone);
+        if (name == "UnlockFirstMine") return UnlockMine(stepDone);
         if (name == "FirstMiningTrip") return MiningTrip(stepDone);
         if (name == "GemDepartment") return GemDepartment(stepDone);
         if (name == "FirstTruck") return SellOre(stepDone);
@@ -116,11 +134,21 @@ private:
         if (name == "BuyIngotDepartment") return Buy("Shop/Departments/IngotDepartment", stepDone);
         if (name == "BuyPlayerStand") return Buy("Shop/UpgradeStands/PlayerUpgradeStand", stepDone);
         if (name == "BuyStaffStand") return Buy("Shop/UpgradeStands/StaffUpgradeStand", stepDone);
+        if (name == "TakeCleanOre") return TakeOre(stepDone);
         if (name == "FeedFurnace") return FeedFurnace(stepDone);
         if (name == "FirstPlayerUpgrade") return TapOnStand<PlayerUpgradeScreen>("Shop/UpgradeStands/PlayerUpgradeStand", stepDone);
         if (name == "HireFirstMover") return TapOnStand<StaffUpgradeScreen>("Shop/UpgradeStands/StaffUpgradeStand", stepDone);
         ADD_FAILURE() << "no play for step " << name;
         Frames(60);
+    }
+
+    // The stick in whole steps of 2 degrees, as a thumb holds it: a walk then changes it only
+    // now and then, and the same stick again is no new input.
+    void SteerAlong(engine::Vec3 direction) {
+        if (direction.x * direction.x + direction.z * direction.z < 1e-8f) return;
+        const float step = 2.f * 3.14159265f / 180.f;
+        const float angle = std::round(std::atan2(direction.z, direction.x) / step) * step;
+        Steer(engine::Vec3{std::cos(angle), 0.f, std::sin(angle)});
     }
 
     // Holds the stick toward a moving or fixed target until `done`; false at the limit.
@@ -129,7 +157,7 @@ private:
         const bool reached = FramesUntil(
             [&] {
                 if (done()) return true;
-                if (std::optional<engine::Vec3> to = goal()) Steer(*to - Where());
+                if (std::optional<engine::Vec3> to = goal()) SteerAlong(*to - Where());
                 return false;
             },
             frameLimit);
@@ -150,20 +178,36 @@ private:
         });
     }
 
+    MineEntrance& CurrentEntrance() {
+        auto* entrance = dynamic_cast<MineEntrance*>(Mediator::Instance()->Get<MinesController>()->GetCurrentMineEntrance());
+        if (!entrance) throw std::runtime_error("no current mine entrance");
+        return *entrance;
+    }
+    static bool Shown(UnlockZone* zone) { return zone && zone->GetGameObject().ActiveInHierarchy() && !zone->IsUnlocked(); }
+
+    // Stands in the current entrance's unlock zone until the mine is open.
     template <class Done>
-    void UnlockFirstMine(Done stepDone) {
-        auto& entrance = Part<MineEntrance>("Yard/MineEntrances/Entrance1");
-        FramesUntil([&] { return stepDone() || (entrance.GetUnlockZone() && entrance.GetUnlockZone()->GetGameObject().ActiveInHierarchy()); }, 600);
+    void UnlockMine(Done done) {
+        MineEntrance& entrance = CurrentEntrance();
+        FramesUntil([&] { return done() || Shown(entrance.GetUnlockZone()); }, 600);
         SettleFocusShots();
-        if (UnlockZone* zone = entrance.GetUnlockZone()) SteerTo(zone->GetTransform(), stepDone);
+        // The entrance removes its zone once open.
+        if (engine::Ref<UnlockZone> zone = entrance.GetUnlockZone(); zone && !done())
+            SteerTo(zone->GetTransform(), [&] { return done() || !zone || zone->IsUnlocked(); });
+        FramesUntil([&] { return done() || entrance.InteractCollider()->Enabled(); }, 60 * 10);
     }
 
-    // Down through the first entrance, mine until the backpack is full (or the level gives
-    // no more), unload into the grinder and ride the lift up.
+    // Down through the current entrance (opening it first when the mine before is done), mine
+    // until the backpack is full (or the level gives no more), unload into the grinder and
+    // ride the lift up.
     template <class Done>
     void MiningTrip(Done stepDone) {
         SettleFocusShots();
-        auto& entrance = Part<MineEntrance>("Yard/MineEntrances/Entrance1");
+        // Riding up from a finished level plays the entrance's scene; a finished mine hands
+        // over to the next entrance at its end.
+        FramesUntil([&] { return !Mediator::Instance()->Get<MinesController>()->IsCompletingLevel(); }, 60 * 10);
+        if (Shown(CurrentEntrance().GetUnlockZone())) UnlockMine([&] { return false; });
+        MineEntrance& entrance = CurrentEntrance();
         // From the far side of the yard the machines along its north edge are in the way:
         // round them through the middle.
         const engine::Vec3 door = entrance.InteractCollider()->GetTransform().Position();
@@ -177,7 +221,7 @@ private:
         MiningBackpack& bag = *ThePlayer().MiningBackpack();
         auto* receiver = Mediator::Instance()->Get<Grinder>()->MiningResourceReceiver();
         for (int load = 0; load < 6 && !stepDone() && !Switcher().IsCurrentShopMode(); ++load) {
-            SteerWhile([&] { return NextInMine(); }, [&] { return stepDone() || !bag.HasSpace() || (!NextInMine() && bag.GetResourcesAmount() > 0); }, 60 * 120);
+            Mine([&] { return stepDone() || !bag.HasSpace() || (!NextInMine() && bag.GetResourcesAmount() > 0); });
             FramesUntil([&] { return receiver->GetGameObject().ActiveInHierarchy(); }, 300);
             SteerTo(receiver->GetTransform(), [&] { return bag.GetResourcesAmount() == 0; });
             if (bag.HasSpace() && NextInMine() && StepNeedsMore(stepDone)) continue;
@@ -193,14 +237,64 @@ private:
     bool StepNeedsMore(Done stepDone) {
         return !stepDone() && StepName() == "FirstMiningTrip";
     }
+
+    // Heads for the nearest piece, else the nearest block, until `enough`. A piece is picked
+    // up as it comes into reach: one that came to rest right at the player's feet is not, so
+    // after a second on top of it the player steps off and comes back, as a player would.
+    template <class Enough>
+    void Mine(Enough enough) {
+        MiningBackpack& bag = *ThePlayer().MiningBackpack();
+        int carried = bag.GetResourcesAmount();
+        int standing = 0;
+        int backingOff = 0;
+        engine::Vec3 away{};
+        FramesUntil(
+            [&] {
+                if (enough()) return true;
+                const std::optional<engine::Vec3> next = NextInMine();
+                if (!next) return false;
+                const engine::Vec3 to = *next - Where();
+                if (backingOff > 0) {
+                    --backingOff;
+                    SteerAlong(away);
+                    return false;
+                }
+                standing = bag.GetResourcesAmount() == carried && to.x * to.x + to.z * to.z < 1.f ? standing + 1 : 0;
+                carried = bag.GetResourcesAmount();
+                if (standing > 60) {
+                    standing = 0;
+                    backingOff = 30;
+                    away = engine::Vec3{-to.z, 0.f, to.x} - to;
+                }
+                SteerAlong(to);
+                return false;
+            },
+            60 * 120);
+        Release();
+        Frames(1);
+    }
+    // The nearest piece to pick up, else the nearest block still standing.
     std::optional<engine::Vec3> NextInMine() {
         MineGrid* level = Mediator::Instance()->Get<MinesController>()->CurrentMineLevel();
         if (!level) return std::nullopt;
+        std::vector<engine::Vec3> pieces;
         for (MiningResource* piece : level->ResourcesParent()->GetGameObject().GetComponentsInChildren<MiningResource>())
-            if (piece->CanCollect()) return piece->GetTransform().Position();
+            if (piece->CanCollect()) pieces.push_back(piece->GetTransform().Position());
+        if (!pieces.empty()) return Nearest(pieces);
+        std::vector<engine::Vec3> blocks;
         for (const auto& block : level->Blocks())
-            if (block && block->CurrentHealth() > 0.f) return block->GetTransform().Position();
-        return std::nullopt;
+            if (block && block->CurrentHealth() > 0.f) blocks.push_back(block->GetTransform().Position());
+        return Nearest(blocks);
+    }
+    std::optional<engine::Vec3> Nearest(const std::vector<engine::Vec3>& points) {
+        std::optional<engine::Vec3> best;
+        float bestDistance = 0.f;
+        for (const engine::Vec3& point : points) {
+            const engine::Vec3 to = point - Where();
+            const float distance = to.x * to.x + to.z * to.z;
+            if (!best || distance < bestDistance) best = point, bestDistance = distance;
+        }
+        return best;
     }
 
     // Carries the grinder's clean ore to the ore department's truck until `done` or no ore is left.
@@ -224,27 +318,62 @@ private:
         SteerTo(money.GetTransform(), [&] { return done() || money.GetResourcesAmount() == 0; });
     }
 
-    // What a player saving up does: sells what the grinder has made, picks up the coins, and
-    // goes mining when there is nothing left to sell.
+    // What a player saving up does: picks up the coins lying about, carries the yard's goods
+    // along the open routes, and goes mining when there is nothing to carry.
     template <class Done>
     void Earn(Done done) {
-        SalesDepartment& department = Department(kOreDepartment);
+        if (CollectAnyCoins(done) || Carry(done)) return;
+        MiningTrip(done);
+        FramesUntil([&] { return done() || NextCarry().from; }, 60 * 20);
+    }
+    template <class Done>
+    bool CollectAnyCoins(Done done) {
         for (const char* path : {kOreDepartment, "Shop/Departments/IngotDepartment", "Shop/Departments/GemDepartment"}) {
             MoneyResourcesZone& coins = *Department(path).MoneyZone();
-            if (Department(path).IsActive() && coins.GetResourcesAmount() > 0)
-                return (void)SteerTo(coins.GetTransform(), [&] { return done() || coins.GetResourcesAmount() == 0; });
+            if (Department(path).IsActive() && coins.GetResourcesAmount() > 0) {
+                SteerTo(coins.GetTransform(), [&] { return done() || coins.GetResourcesAmount() == 0; });
+                return true;
+            }
         }
-        // Products (a cut gem, an ingot) go to the truck of the department that made them.
+        return false;
+    }
+
+    // One leg of the movers' routes (the shop's open ones): the source to fetch from with
+    // empty hands, else the destination of what the hands hold; the better-paying goods first.
+    struct Leg {
+        ResourcesZone* from = nullptr;
+        ResourcesZone* to = nullptr;
+    };
+    Leg NextCarry() {
         Backpack& hands = *ThePlayer().GetBackpack();
-        for (const char* path : {"Shop/Departments/GemDepartment", "Shop/Departments/IngotDepartment"})
-            if (Department(path).IsActive() && hands.HasResources() && GrinderOreOutput().GetResourcesAmount() == 0)
-                SteerTo(*Department(path).TradingZone()->GetResourceRootPoint(), [&] { return done() || !hands.HasResources(); }, 60 * 20);
-        if (ThePlayer().GetBackpack()->HasResources() || GrinderOreOutput().GetResourcesAmount() > 0) {
-            FramesUntil([&] { return done() || department.Truck()->IsTrading(); }, 60 * 30);
-            return SellOre([&] { return done() || department.MoneyZone()->GetResourcesAmount() > 0; });
+        const Resource* held = hands.TryGetFirstResource();
+        Leg best;
+        float bestValue = 0.f;
+        for (const ResourcesLogisticsData& route : Shop().AvailableRoutes()) {
+            ResourcesZone* from = route.fromResourcesZone.Get();
+            ResourcesZone* to = route.toResourcesZone.Get();
+            if (!from || !to || !to->GetGameObject().ActiveInHierarchy() || !to->HasSpace()) continue;
+            const bool fits = held ? to->GetResourceRaceType() == held->GetResourceRaceType() && to->GetResourceGradeType() == held->GetResourceGradeType()
+                                   : from->GetGameObject().ActiveInHierarchy() && from->GetResourcesAmount() > 0;
+            if (fits && (!best.to || route.productionResourceValue > bestValue))
+                best = Leg{held ? nullptr : from, to}, bestValue = route.productionResourceValue;
         }
-        MiningTrip(done);
-        FramesUntil([&] { return GrinderOreOutput().GetResourcesAmount() > 0; }, 60 * 20);
+        return best;
+    }
+    static engine::Transform& DropPoint(ResourcesZone& zone) {
+        if (auto* trading = dynamic_cast<TradingZone*>(&zone)) return *trading->GetResourceRootPoint();
+        return zone.GetTransform();
+    }
+    // Walks one leg; false when there is none.
+    template <class Done>
+    bool Carry(Done done) {
+        Backpack& hands = *ThePlayer().GetBackpack();
+        const Leg leg = NextCarry();
+        if (leg.from)
+            SteerTo(leg.from->GetTransform(), [&] { return done() || !hands.HasSpace() || leg.from->GetResourcesAmount() == 0; }, 60 * 20);
+        else if (leg.to)
+            SteerTo(DropPoint(*leg.to), [&] { return done() || !hands.HasResources(); }, 60 * 20);
+        return leg.from || leg.to;
     }
 
     template <class Done>

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/managers/WorkersManager.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_tutorial_run/TutorialRun.h"
 
@@ -25,11 +26,12 @@ void RestartInside(std::unique_ptr<TutorialRun>& run, const std::filesystem::pat
     ASSERT_TRUE(run->loaded);
     EXPECT_EQ(run->StepIndex(), index);
     EXPECT_EQ(run->StepName(), step) << "resumed at the saved step";
+    EXPECT_TRUE(run->FramesUntil([&] { return run->IndicatorsLeft() > 0; }, 600)) << step << " shows the way again";
 }
 
 } // namespace
 
-TEST(TutorialRun, PlaysFromAFreshStartToTheFirstMoverResumingAfterRestarts) {
+TEST(TutorialRun, PlaysFromAFreshStartToTheEndResumingAfterRestarts) {
     TempDataFolder data;
     auto run = std::make_unique<TutorialRun>(data.Path());
     ASSERT_TRUE(run->loaded);
@@ -37,10 +39,11 @@ TEST(TutorialRun, PlaysFromAFreshStartToTheFirstMoverResumingAfterRestarts) {
         RestartInside(run, data.Path(), step);
         if (HasFatalFailure()) return;
     }
-    // The saving up for the first mover does not finish yet: the first mine closes before
-    // the player has earned enough, so the run stops where that saving begins.
-    ASSERT_TRUE(run->PlayUntilStep("SaveForMover"));
+    while (!run->Complete()) ASSERT_TRUE(run->PlayStep());
+    run->Frames(2);
     EXPECT_TRUE(run->Part<SalesDepartment>("Shop/Departments/GemDepartment").IsActive());
     EXPECT_EQ(run->Shop().GetCurrentScore(), 4) << "the ingot and gem departments and both stands";
     EXPECT_EQ(run->Record().upgradesLevelsData.At("Player_Speed"), 1);
+    EXPECT_EQ(Mediator::Instance()->Get<WorkersManager>()->GetWorkersAmount(), 1);
+    EXPECT_EQ(run->IndicatorsLeft(), 0) << "nothing of the tutorial stays on screen";
 }

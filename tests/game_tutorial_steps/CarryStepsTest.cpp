@@ -93,6 +93,25 @@ TEST_F(CarrySteps, AcceptPointsOnceTheZoneHoldsItemsAndCompletesOnTheFirstOfItsT
     EXPECT_TRUE(probe.ShowsNothing());
 }
 
+// Copper carried into the step has done what it asks; rubies in hand have not.
+TEST_F(CarrySteps, AcceptWithTheTypeAlreadyInHandCompletesAtOnce) {
+    for (const ResourceType held : {ResourceType::Copper, ResourceType::Ruby}) {
+        SCOPED_TRACE(static_cast<int>(held));
+        rig.player->GetBackpack()->Clear();
+        const ResourceRaceType race = held == ResourceType::Ruby ? ResourceRaceType::Gem : ResourceRaceType::Ore;
+        ResourcesZone& pile = Pile("Held", {-10.f, 1.f, 10.f}, held, race, 2);
+        Enter(pile);
+        w.Frames(30);
+        Leave(pile);
+        ASSERT_EQ(Carried(), 2);
+        StepProbe probe(TakeCopperFrom(Pile("Copper", {10.f, 1.f, 10.f}, ResourceType::Copper, ResourceRaceType::Ore, 3)));
+        probe.Start();
+        EXPECT_EQ(probe.completions, held == ResourceType::Copper ? 1 : 0);
+        w.Frames(60);
+        EXPECT_EQ(probe.ShowsNothing(), held == ResourceType::Copper);
+    }
+}
+
 TEST_F(CarrySteps, AcceptDoneDuringTheOpeningWaitNeverShowsItsIndicators) {
     ResourcesZone& copper = Pile("Copper", {10.f, 1.f, 10.f}, ResourceType::Copper, ResourceRaceType::Ore, 3);
     StepProbe probe(TakeCopperFrom(copper));

@@ -111,6 +111,23 @@ INSTANTIATE_TEST_SUITE_P(
                         return step;
                     },
                     "its zone Rock gives out no items"},
+        RefusalCase{"TakingFromAGrinderOutputItLacks",
+                    [](BundledGame& game, engine::GameObject*&) -> Kestrova::TutorialStepBase& {
+                        auto& gems = game.Part<Kestrova::ResourcesZone>("Shop/Grinder/ShopPart/GemGroup/GemOutputZone");
+                        carry_test::CarryTestWorld::ReadFields(gems, {{"resourceRaceType", "Ore"}});
+                        auto& step = Made<Kestrova::ResourcesAcceptTutorialStep>(game);
+                        step.grinderOutput = Kestrova::ResourceRaceType::Gem;
+                        return step;
+                    },
+                    "the grinder has no output zone for Gem"},
+        RefusalCase{"TakingFromAPathAndAGrinderOutput",
+                    [](BundledGame& game, engine::GameObject*&) -> Kestrova::TutorialStepBase& {
+                        auto& step = Made<Kestrova::ResourcesAcceptTutorialStep>(game);
+                        step.targetZoneTransform = "Shop/Grinder/ShopPart/OreGroup/OreOutputZone";
+                        step.grinderOutput = Kestrova::ResourceRaceType::Ore;
+                        return step;
+                    },
+                    "targetZoneTransform and grinderOutput Ore are both set"},
         RefusalCase{"HandingToWhatTakesNothing",
                     [](BundledGame& game, engine::GameObject*&) -> Kestrova::TutorialStepBase& {
                         auto& step = Made<Kestrova::ResourcesSendTutorialStep>(game);

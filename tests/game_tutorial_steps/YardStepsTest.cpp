@@ -1,5 +1,5 @@
 // The steps that reveal and sell parts of the bundled yard: a department, the first mine's
-// unlock zone, the gem department, and the two coin steps.
+// unlock zone, the gem department, taking from the grinder's output, and the two coin steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include "game/tutorial/steps/MoneyQuestTutorialStep.h"
 #include "game/tutorial/steps/MoneyZoneTutorialStep.h"
 #include "game/tutorial/steps/PurchaseTutorialStep.h"
+#include "game/tutorial/steps/ResourcesAcceptTutorialStep.h"
 #include "game/tutorial/steps/StepMotions.h"
 #include "tests/game_core/GameTestWorld.h"
 #include "tests/game_support/BundledGame.h"
@@ -89,7 +90,7 @@ struct PurchaseCase {
 class PurchaseCompletion : public ::testing::TestWithParam<PurchaseCase> {};
 
 // A stand completes on its purchase; anything else after its activation animation, with the
-// saved index one ahead meanwhile.
+// saved index one ahead from the purchase on.
 TEST_P(PurchaseCompletion, CompletesOnThePurchaseOrAfterTheActivation) {
     const PurchaseCase c = GetParam();
     GameTestWorld::DataFolder data;
@@ -116,7 +117,7 @@ TEST_P(PurchaseCompletion, CompletesOnThePurchaseOrAfterTheActivation) {
         ASSERT_TRUE(game.FramesUntil([&] { return probe.completions == 1; }, 300));
         EXPECT_FALSE(object->IsActivateAnimationProcess());
     }
-    EXPECT_EQ(game.Record().tutorialIndex, 4) << "the manager raises it for good";
+    EXPECT_EQ(game.Record().tutorialIndex, c.upgradeStand ? 4 : 5) << "left for the manager, never lowered again";
 }
 
 INSTANTIATE_TEST_SUITE_P(YardSteps, PurchaseCompletion,
@@ -241,6 +242,30 @@ TEST(YardSteps, GemStepWithItsDepartmentBoughtGoesStraightToThePickUp) {
     EXPECT_TRUE(y.camera.GetGameObject().ActiveSelf() == false);
     y.TakeFirstProduct();
     ASSERT_TRUE(y.game.FramesUntil([&] { return probe.completions == 1; }, 600));
+}
+
+// With a mine open the grinder's output zones stand beside its entrance, away from the path
+// the content was written with: the step finds its zone through the grinder.
+TEST(YardSteps, AcceptStepTakesFromTheGrinderOutputWhereverItStands) {
+    GameTestWorld::DataFolder data;
+    BundledGame::PrepareRecord(data.Path(), [](BundledGame& game, Kestrova::PlayerDB& record) {
+        record.currentUnlockedMinesAmount = 1;
+        BundledGame::SeedZone(record, game.GrinderOreOutput().Id(), 3, Kestrova::ResourceType::Copper);
+    });
+    BundledGame game(data.Path());
+    Kestrova::ResourcesZone& ore = game.GrinderOreOutput();
+    ASSERT_EQ(game.world->GetScene().Find("Shop/Grinder/ShopPart/OreGroup/OreOutputZone"), nullptr) << "moved under the entrance";
+    auto& step = AddStep<Kestrova::ResourcesAcceptTutorialStep>(*game.world, "TakeCleanOre");
+    step.targetResourceType = Kestrova::ResourceType::Copper;
+    step.grinderOutput = Kestrova::ResourceRaceType::Ore;
+    StepProbe probe(step);
+    probe.Start();
+    EXPECT_EQ(step.CheckTargets(), "");
+    ASSERT_TRUE(game.FramesUntil([&] { return probe.Points(ore.GetTransform()); }, 600));
+    EXPECT_EQ(probe.completions, 0);
+    ASSERT_TRUE(game.WalkTo(ore.GetTransform().Position(), 900));
+    ASSERT_TRUE(game.FramesUntil([&] { return probe.completions == 1; }, 120));
+    EXPECT_TRUE(probe.ShowsNothing());
 }
 
 TEST(YardSteps, MoneyZoneStepCompletesWhenTheLastCoinIsTaken) {

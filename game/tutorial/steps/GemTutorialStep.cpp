@@ -19,6 +19,7 @@
 #include "game/productions/ResourcesZone.h"
 #include "game/productions/fabricators/Fabricator.h"
 #include "game/productions/purchases/PurchaseZone.h"
+#include "game/tutorial/steps/GrinderOutputs.h"
 #include "game/tutorial/steps/StepMotions.h"
 #include "game/tutorial/TutorialServices.h"
 
@@ -40,15 +41,7 @@ void SetShown(engine::Transform* transform, bool shown) {
 
 } // namespace
 
-const GrinderOutputGroup* GemTutorialStep::GemOutputGroup() {
-    const Grinder* grinder = TutorialService<Grinder>();
-    if (!grinder) return nullptr;
-    const GrinderOutputGroup* found = nullptr;
-    for (const GrinderOutputGroup& group : grinder->OutputGroups())
-        if (const ResourcesZone* zone = group.outputResourcesZone.Get(); zone && zone->GetResourceRaceType() == ResourceRaceType::Gem)
-            found = &group;
-    return found;
-}
+const GrinderOutputGroup* GemTutorialStep::GemOutputGroup() { return GrinderOutputGroupFor(ResourceRaceType::Gem); }
 
 void GemTutorialStep::ResolveTargets() {
     recyclingCamera = FindSceneTarget<engine::VirtualCamera>(mineEntranceCamera);

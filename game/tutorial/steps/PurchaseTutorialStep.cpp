@@ -86,13 +86,14 @@ void PurchaseTutorialStep::TargetPurchasedListener() {
     CompleteAfterActivation().Forget(*this);
 }
 
+// The record counts the step as done at once (the bought object restores itself as bought),
+// and keeps it so: the manager's advance at the completion leaves the index where it is.
 engine::Task<> PurchaseTutorialStep::CompleteAfterActivation() {
     if (PlayerDB* playerDB = TutorialService<PlayerDB>()) ++playerDB->tutorialIndex;
     co_await engine::WaitWhile([this] {
         const PurchaseObjectBase* object = purchaseObject.Get();
         return object && object->IsActivateAnimationProcess();
     });
-    if (PlayerDB* playerDB = TutorialService<PlayerDB>()) --playerDB->tutorialIndex;
     CompleteTutorialStep();
 }
 

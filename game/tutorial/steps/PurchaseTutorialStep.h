@@ -5,8 +5,8 @@
 // asked, a waypoint and an arrow point at it.
 //
 // An upgrade stand completes the step as soon as it is bought. Anything else completes it
-// after its activation animation; meanwhile the saved tutorial index already counts this
-// step as done, so a save taken during the animation resumes with the next step.
+// after its activation animation; the saved tutorial index counts this step as done from
+// the purchase on, so a save taken during the animation resumes with the next step.
 #include <string>
 
 #include "engine/core/Event.h"

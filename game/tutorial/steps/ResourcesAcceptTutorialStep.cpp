@@ -7,6 +7,7 @@
 #include "game/abstract/IResourceSender.h"
 #include "game/characters/Player.h"
 #include "game/mining/shop/ShopController.h"
+#include "game/tutorial/steps/GrinderOutputs.h"
 #include "game/tutorial/steps/SceneTransform.h"
 #include "game/tutorial/steps/StepMotions.h"
 #include "game/tutorial/TutorialServices.h"
@@ -22,10 +23,25 @@ IResourceSender* ResourcesAcceptTutorialStep::Sender() const {
     return zone ? zone->GetGameObject().GetComponent<IResourceSender>() : nullptr;
 }
 
-void ResourcesAcceptTutorialStep::ResolveTargets() { zoneTransform = SceneTransform(*this, targetZoneTransform); }
+void ResourcesAcceptTutorialStep::ResolveTargets() {
+    if (grinderOutput == ResourceRaceType::Unknown) {
+        zoneTransform = SceneTransform(*this, targetZoneTransform);
+        return;
+    }
+    const GrinderOutputGroup* group = GrinderOutputGroupFor(grinderOutput);
+    ResourcesZone* zone = group ? group->outputResourcesZone.Get() : nullptr;
+    zoneTransform = zone ? &zone->GetTransform() : nullptr;
+}
 
 std::string ResourcesAcceptTutorialStep::CheckTargets() const {
-    if (targetZoneTransform.empty()) return "targetZoneTransform is not set";
+    if (grinderOutput != ResourceRaceType::Unknown) {
+        const std::string family = EnumToString(grinderOutput);
+        if (!targetZoneTransform.empty()) return "targetZoneTransform and grinderOutput " + family + " are both set";
+        if (!TutorialService<Grinder>()) return "the scene has no grinder for grinderOutput " + family;
+        if (!zoneTransform) return "the grinder has no output zone for " + family;
+        return {};
+    }
+    if (targetZoneTransform.empty()) return "neither targetZoneTransform nor grinderOutput is set";
     if (!zoneTransform) return "no object at '" + targetZoneTransform + "'";
     if (!Sender()) return "its zone " + targetZoneTransform + " gives out no items";
     return {};
@@ -35,6 +51,11 @@ void ResourcesAcceptTutorialStep::Run() {
     player = TutorialService<Player>();
     engine::Transform* zone = zoneTransform.Get();
     if (!player || !zone) {
+        CompleteTutorialStep();
+        return;
+    }
+    // Hands that already hold the type (kept from selling, or over a restart) have done it.
+    if (player->GetResourcesTypesAmountInBackpack(targetResourceType) > 0) {
         CompleteTutorialStep();
         return;
     }
@@ -70,6 +91,7 @@ void ResourcesAcceptTutorialStep::PlayerReceiveResourceListener() {
 void ResourcesAcceptTutorialStep::Fields(engine::Archive& a) {
     a("targetResourceType", targetResourceType);
     a("targetZoneTransform", targetZoneTransform);
+    a("grinderOutput", grinderOutput);
     a("hint", hint);
 }
 
