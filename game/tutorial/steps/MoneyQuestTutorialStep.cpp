@@ -40,7 +40,7 @@ void MoneyQuestTutorialStep::Run() {
     }
     moneyChanged = playerDB->moneyAmount.OnValueChanged.SubscribeScoped(this, &MoneyQuestTutorialStep::MoneyAmountChangedListener);
     Player* player = TutorialService<Player>();
-    if (ShopController* shop = TutorialService<ShopController>(); shop && player) shop->RegisterTutorialTarget(player->GetTransform());
+    if (player) RegisterTutorialTarget(player->GetTransform());
     SpawnHint(HintFor(playerDB->moneyAmount.Value()));
 }
 

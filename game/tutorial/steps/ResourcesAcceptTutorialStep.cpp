@@ -60,7 +60,7 @@ void ResourcesAcceptTutorialStep::Run() {
         return;
     }
     received = player->OnReceivedResource.SubscribeScoped(this, &ResourcesAcceptTutorialStep::PlayerReceiveResourceListener);
-    if (ShopController* shop = TutorialService<ShopController>()) shop->RegisterTutorialTarget(*zone);
+    RegisterTutorialTarget(*zone);
     ShowWhenFilled().Forget(*this);
 }
 
@@ -84,7 +84,7 @@ void ResourcesAcceptTutorialStep::PlayerReceiveResourceListener() {
     isComplete = true;
     received.Reset();
     RemoveIndicators();
-    if (ShopController* shop = TutorialService<ShopController>()) shop->ResetTutorialTarget();
+    ResetTutorialTarget();
     CompleteTutorialStep();
 }
 

@@ -36,7 +36,7 @@ void ResourcesSendTutorialStep::Run() {
     }
     if (withForcePlayerInteraction) player->SetForceStopInteractionTarget(*zone);
     sent = player->OnSentResource.SubscribeScoped(this, &ResourcesSendTutorialStep::PlayerSentResourceListener);
-    if (ShopController* shop = TutorialService<ShopController>()) shop->RegisterTutorialTarget(*zone);
+    RegisterTutorialTarget(*zone);
     ShowZone().Forget(*this);
 }
 
@@ -58,7 +58,7 @@ void ResourcesSendTutorialStep::PlayerSentResourceListener() {
     if (engine::Transform* zone = zoneTransform.Get(); withForcePlayerInteraction && zone)
         giver->ForceStopInteraction(*zone);
     RemoveIndicators();
-    if (ShopController* shop = TutorialService<ShopController>()) shop->ResetTutorialTarget();
+    ResetTutorialTarget();
     CompleteTutorialStep();
 }
 

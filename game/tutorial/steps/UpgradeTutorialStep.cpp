@@ -47,7 +47,7 @@ void UpgradeTutorialStep::Run() {
     }
     if (peers.subscribeUpgradeBought)
         upgradeBought = peers.subscribeUpgradeBought([this](const std::string& id) { UpgradeCompleteListener(id); });
-    if (ShopController* shop = TutorialService<ShopController>()) shop->RegisterTutorialTarget(zone->GetTransform());
+    RegisterTutorialTarget(zone->GetTransform());
     SetTutorialView();
     WatchScreens().Forget(*this);
 }
