@@ -14,6 +14,7 @@
 #include "game/productions/CarryTypes.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
 #include "game/productions/shopfloor/ShopFloorPartsTypes.h"
+#include "game/productions/shopfloor/TrashcanTypes.h"
 #include "game/tutorial/TutorialTypes.h"
 #include "game/tutorial/steps/TutorialStepsTypes.h"
 #include "game/ui/ScreensTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
     RegisterTutorialStepsTypes(registry);
     RegisterShopFloorTypes(registry);
     RegisterShopFloorPartsTypes(registry);
+    RegisterTrashcanTypes(registry);
 }
 
 } // namespace Kestrova

@@ -7,7 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/Level.h"
 #include "game/localdb/PlayerDB.h"
+#include "game/managers/shop/ShopFloorTypes.h"
 #include "game/localdb/PurchaseData.h"
 #include "tests/game_shopfloor_counter/CounterWorld.h"
 
@@ -69,6 +71,38 @@ TEST(CashierZone, TheHiredCashierIsNotAMover) {
     EXPECT_TRUE(!movers || *movers == 0);
     const engine::Vec3 at = counter.Cashier()->GetTransform().Position();
     EXPECT_NEAR(engine::math::Distance(at, counter.cashbox->GetCashierPoint().Position()), 0.f, 1e-5f);
+}
+
+// The shop floor's start-up sets up every cashbox before any cashier zone, so a restored
+// cashbox is active when its activator looks.
+TEST(CashierZone, TheShopFloorStartUpSetsUpTheCounter) {
+    CounterWorld yard;
+    Counter counter = yard.AddCounter(kActivatorPrice, kOffers);
+    engine::GameObject& levelObject = yard.Scene().CreateObject("Level");
+    levelObject.SetActive(false); // its own start-up sequence is not run
+    Kestrova::ShopFloorContext floor{levelObject.AddComponent<Kestrova::Level>(), *yard.shopManager};
+    ASSERT_TRUE(Kestrova::ShopFloorStartup::Defaults().Has(Kestrova::ShopFloorStage::Counter));
+    Kestrova::ShopFloorStartup::Defaults().Run(floor);
+    yard.Frames(30);
+
+    EXPECT_TRUE(counter.cashbox->IsActive());
+    EXPECT_EQ(counter.cashbox->QueuePointsCount(), 3);
+    EXPECT_EQ(yard.OfferedPrice(*counter.activator), kActivatorPrice);
+    EXPECT_FALSE(counter.upgrader->GetGameObject().ActiveSelf()) << "waiting for a cashier";
+}
+
+// Without a cashier template the hire is named and refused; the player keeps serving there.
+TEST(CashierZone, WithoutACashierTemplateTheCounterStaysThePlayers) {
+    CounterWorld yard;
+    yard.workers->SetCashierPrefab(nullptr);
+    Counter counter = SetUpCounter(yard);
+    engine::LogCapture capture;
+    yard.Buy(*counter.activator);
+
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "WorkersManager: no cashierPrefab"));
+    EXPECT_EQ(counter.Cashier(), nullptr);
+    EXPECT_TRUE(counter.cashbox->CanPlayerInteraction());
+    EXPECT_FALSE(counter.upgrader->GetGameObject().ActiveSelf());
 }
 
 // After a restart the paid activator hires the cashier at once and the upgrader, set up

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneFile.h"
+#include "game/characters/backpack/Backpack.h"
+#include "game/characters/customers/Customer.h"
 #include "game/characters/workers/Cashier.h"
 #include "game/managers/WorkersManager.h"
 #include "game/managers/shop/ShopManager.h"
@@ -121,6 +124,20 @@ public:
     }
     Kestrova::Cashier& AddCashier(const std::string& name = "Cashier") { return Add<Kestrova::Cashier>(name); }
 
+    // A customer already holding its item (a coin stands in for the product) that starts its
+    // visit at once: with no shelf and no walking agent it goes straight to the queue of a
+    // registered cashbox.
+    Kestrova::Customer& QueueingCustomer(Kestrova::ResourceType order) {
+        engine::GameObject& object = Scene().CreateObject("Customer" + std::to_string(++customers));
+        auto& customer = object.AddComponent<Kestrova::Customer>();
+        auto& hands = object.AddComponent<Kestrova::Backpack>();
+        customer.SetBackpack(hands);
+        customer.Setup();
+        hands.AcceptResource(*resources->GetResource(Kestrova::ResourceType::Money, Kestrova::ResourceGradeType::Default));
+        customer.Run(order, [](Kestrova::Customer&) {});
+        return customer;
+    }
+
     // Pays the offer's whole remaining price and ticks until the purchase has been saved.
     void Buy(Kestrova::PurchaseObjectBase& object) {
         Kestrova::PurchaseZone* zone = object.GetPurchaseZone();
@@ -140,6 +157,8 @@ public:
     Kestrova::WorkersManager* workers = nullptr;
 
 private:
+    int customers = 0;
+
     void AddCounterServices() {
         upgrades = &Add<Kestrova::UpgradesManager>("UpgradesManager");
         upgrades->Setup();

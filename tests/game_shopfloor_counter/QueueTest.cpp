@@ -111,16 +111,32 @@ TEST(CashboxQueue, OnlyFreeingTheCounterPlaceRaisesTheQueueUpdate) {
     EXPECT_EQ(cashbox.GetAvailableQueueIndex(), 0);
 }
 
-// A path the queue cannot be laid along is named, and the cashbox still sets up.
-TEST(CashboxQueue, ANonPositiveSpacingLaysNoPlacesAndSaysSo) {
-    CounterWorld yard;
-    CashboxSpec spec;
-    spec.offset = 0.f;
-    Cashbox& cashbox = yard.AddCashbox(spec);
-    engine::LogCapture capture;
-    cashbox.Setup();
-    EXPECT_EQ(cashbox.QueuePointsCount(), 0);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "servicePointOffset must be above 0"));
-    EXPECT_TRUE(cashbox.IsActive());
-    EXPECT_FALSE(cashbox.HasAvailablePoint());
+// A path the queue cannot be laid along is named, and the cashbox still sets up; with no
+// places even a cashier's queue cannot grow.
+TEST(CashboxQueue, AQueueThatCannotBeLaidOutIsNamed) {
+    struct Case {
+        const char* what;
+        std::vector<engine::Vec3> waypoints;
+        float offset;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"spacing 0", {{0.f, 0.f, 0.f}, {0.f, 0.f, 2.f}}, 0.f, "servicePointOffset must be above 0, is 0"},
+        {"one waypoint", {{0.f, 0.f, 0.f}}, 1.f, "its queue path (1 waypoints) lays no places"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CounterWorld yard;
+        CashboxSpec spec;
+        spec.waypoints = c.waypoints;
+        spec.offset = c.offset;
+        Cashbox& cashbox = yard.AddCashbox(spec);
+        engine::LogCapture capture;
+        cashbox.Setup();
+        EXPECT_EQ(cashbox.QueuePointsCount(), 0);
+        EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, c.message));
+        EXPECT_TRUE(cashbox.IsActive());
+        cashbox.SetCashier(yard.AddCashier());
+        EXPECT_FALSE(cashbox.HasAvailablePoint());
+    }
 }

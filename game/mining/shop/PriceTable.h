@@ -5,6 +5,7 @@
 // the zone holds at the moment. The board follows the zone's contents and every mine
 // change; a row keeps the price it was made with for as long as it stays listed.
 // Views beyond the rows are hidden; rows beyond the views are not shown.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,10 @@
 #include "engine/core/Object.h"
 #include "game/abstract/ResourceType.h"
 #include "game/abstract/SalesResourcesType.h"
+
+namespace engine {
+class UiSpriteSheet;
+}
 
 namespace Kestrova {
 
@@ -34,9 +39,9 @@ public:
     const std::vector<ResourcePriceData>& CurrentResourcesPriceData() const { return currentResourcesPriceData; }
     const std::vector<engine::Ref<PriceView>>& PriceViews() const { return priceViews; }
     const std::vector<ResourceType>& DefaultMiningResourceTypes() const { return defaultMiningResourceTypes; }
-    ResourcesZone* WatchedZone() const { return resourcesZone.Get(); }
+    ResourcesZone* WatchedZone() const;
     // What the editor sets, for a board made in code (before Setup).
-    void SetResourcesZone(ResourcesZone& zone) { resourcesZone = &zone; }
+    void SetResourcesZone(ResourcesZone& zone);
 
     void Fields(engine::Archive& a) override;
 
@@ -46,12 +51,15 @@ private:
     void RemoveResourceFromStorageListener(ResourceType type);
     void Refresh();
     void CollectPriceViews();
+    void AddIconSprites();
     void AddRow(ResourceType type);
     bool IsDefault(ResourceType type) const;
     bool ZoneHolds(ResourceType type) const;
     bool HasRow(ResourceType type) const;
 
     engine::Ref<ResourcesZone> resourcesZone;
+    // The resources' icons, drawn by the views; added to the interface's sprites at set-up.
+    std::shared_ptr<engine::UiSpriteSheet> iconSheet;
     std::vector<ResourcePriceData> currentResourcesPriceData;
     std::vector<engine::Ref<PriceView>> priceViews;
     std::vector<ResourceType> defaultMiningResourceTypes;

@@ -17,6 +17,7 @@
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
 #include "game/managers/AnalyticsManager.h"
+#include "game/mining/shop/PriceTable.h"
 #include "game/mining/shop/ShopController.h"
 #include "game/mining/shop/TradingZone.h"
 #include "game/mining/shop/Truck.h"
@@ -36,6 +37,7 @@ void SalesDepartment::Setup() {
     if (tradingZone) tradingZone->Setup(ZoneId(*tradingZone));
     if (moneyZone) moneyZone->Setup(ZoneId(*moneyZone));
     if (truck) truck->Setup(salesResourcesType);
+    if (priceTable) priceTable->Setup(salesResourcesType); // while a department not bought yet still shows its board
     if (!tradingZone || !moneyZone || !truck || !spawnPoint || !tradingPoint || !completePoint)
         engine::Log::Error("SalesDepartment {}: trading zone, money zone, truck or one of its points is missing; no truck will come",
                            GetGameObject().Name());
@@ -217,6 +219,7 @@ void SalesDepartment::Fields(engine::Archive& a) {
     a("truckSpeed", truckSpeed);
     a("trucksInterval", trucksInterval);
     a("salesResourcesType", salesResourcesType);
+    a("priceTable", priceTable);
 }
 
 } // namespace Kestrova

@@ -31,6 +31,7 @@ class Fabricator;
 class IAccentZone;
 class MoneyResourcesZone;
 class PlayerDB;
+class PriceTable;
 class ResourcesZone;
 class ShopController;
 class TradingZone;
@@ -48,6 +49,7 @@ public:
     Kestrova::Fabricator* Fabricator() const { return fabricator.Get(); }
     Kestrova::TradingZone* TradingZone() const { return tradingZone.Get(); }
     Kestrova::Truck* Truck() const { return truck.Get(); }
+    Kestrova::PriceTable* PriceTable() const { return priceTable.Get(); }
     MoneyResourcesZone* MoneyZone() const { return moneyZone.Get(); }
     SalesResourcesType GetSalesResourcesType() const { return salesResourcesType; }
     CyclePhase Phase() const { return phase; }
@@ -87,6 +89,7 @@ private:
     float truckSpeed = 1.f;
     float trucksInterval = 0.f;
     SalesResourcesType salesResourcesType = SalesResourcesType::Ore;
+    engine::Ref<Kestrova::PriceTable> priceTable;
 
     engine::Ref<IAccentZone> accentZone;
     engine::RoutineHandle trucksArrivingCoroutine;

@@ -5,6 +5,7 @@
 #include "game/characters/PlayerMoneyInteractions.h"
 #include "game/characters/PlayerZoneInteractions.h"
 #include "game/managers/PurchasesManager.h"
+#include "game/mining/shop/PriceTable.h"
 #include "game/mining/shop/ShopController.h"
 #include "game/productions/Money.h"
 #include "game/productions/MoneyPile.h"
@@ -41,6 +42,7 @@ void RegisterShopTypes(engine::TypeRegistry& registry) {
     registry.RegisterComponent<MoneyPile>("MoneyPile");
     registry.RegisterComponent<PurchaseZone>("PurchaseZone");
     registry.RegisterComponent<PurchasableProp>("PurchasableProp");
+    registry.RegisterComponent<PriceTable>("PriceTable");
     FillStartupSteps(LevelSequence::Defaults());
     AddPlayerMoneyInteractions(PlayerZoneInteractions::Defaults());
 }

@@ -30,6 +30,7 @@ void Cashbox::Setup() {
     SetInactiveInteract();
     if (engine::GameObject* marker = InteractZoneView()) interactZoneViewDefaultScale = marker->GetTransform().LocalScale();
     LayOutQueue();
+    if (!cashierPoint) engine::Log::Error("Cashbox {}: no cashierPoint; a cashier stands at the cashbox itself", GetGameObject().Name());
     if (moneyStorageZone) {
         moneyStorageZone->SwitchActivity(false);
         moneyStorageZone->Setup(GetGameObject().Name() + "_" + moneyStorageZone->GetGameObject().Name());
@@ -64,6 +65,9 @@ void Cashbox::LayOutQueue() {
             faced = position;
         }
     }
+    if (queuePoints.empty())
+        engine::Log::Error("Cashbox {}: its queue path ({} waypoints) lays no places; no customer can queue", GetGameObject().Name(),
+                           waypoints.size());
 }
 
 void Cashbox::AddQueuePoint(engine::Vec3 position, engine::Quat rotation) {

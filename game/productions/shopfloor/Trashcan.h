@@ -31,6 +31,9 @@ public:
     // Lit and usable while the player carries at least one item, dim and locked otherwise.
     void UpdateZoneActiveState();
 
+    // What the editor sets, for a bin made in code (before Setup).
+    void SetParts(engine::SpriteRenderer& marker, engine::Transform& landing);
+
     // Items thrown at the bin that have not landed yet.
     int FlyResourcesAmount() const { return flyResourcesAmount; }
     // Whether the lid was last told to open (and not to close since).
@@ -63,13 +66,12 @@ public:
     void MarkInteract() override;
     void UnMarkInteract() override;
 
-    void OnDestroy() override;
     void Fields(engine::Archive& a) override;
 
 private:
     engine::Routine CloseLidAfterLanding();
     void SetLidTrigger(int trigger);
-    void Unsubscribe();
+    void ScaleMarker(float factor);
 
     engine::Event<> OnReceiveResource; // the bin reports no landings
     engine::Ref<engine::Animator> animator;
