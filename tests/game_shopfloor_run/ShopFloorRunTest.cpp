@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <string>
 
+#include "game/abstract/WorkerType.h"
 #include "game/characters/customers/Customer.h"
 #include "game/managers/ResourcesManager.h"
 #include "game/managers/shop/CustomersManager.h"
 #include "game/managers/shop/ShopManager.h"
+#include "game/mining/shop/SalesDepartment.h"
+#include "game/mining/shop/Truck.h"
 #include "game/productions/MoneyResourcesZone.h"
 #include "game/productions/shopfloor/Cashbox.h"
 #include "game/productions/shopfloor/ProductsShelf.h"
@@ -117,6 +120,22 @@ TEST(ShopFloorRun, CustomersBuyWhatThePlayerStockedAndPayItsPriceAtTheCounter) {
         },
         kFramesPerMinute));
     EXPECT_FALSE(watched && watched->GetGameObject().ActiveInHierarchy()) << "returned to its pool";
+}
+
+TEST(ShopFloorRun, AHiredMoverStocksTheIngotShelfBeforeTheTruck) {
+    constexpr int kIngots = 4;
+    TempDataFolder data;
+    PrepareShopFloor(data.Path(), [](BundledGame& game, PlayerDB& record) {
+        BundledGame::SeedZone(record, FurnaceOutput(game).Id(), kIngots, ResourceType::Copper);
+        record.purchasedWorkersAmountByType[WorkerType::Mover] = 1;
+    });
+    ShopFloorRun run(data.Path());
+    ASSERT_TRUE(run.loaded);
+    int stocked = 0;
+    const engine::Subscription landing = run.IngotShelf().GetResourcesZone().OnReceiveResource.SubscribeScoped([&] { ++stocked; });
+    Truck& truck = *run.Part<SalesDepartment>("Shop/Departments/IngotDepartment").Truck();
+    ASSERT_TRUE(run.FramesUntil([&] { return stocked > 0; }, kFramesPerMinute)) << "the mover brings ingots to the shelf";
+    EXPECT_EQ(truck.LoadedAmount(), 0) << "before any goes to the truck";
 }
 
 TEST(ShopFloorRun, APauseWithCustomersQueuingPaysTheirOrdersOutAfterTheRestart) {
