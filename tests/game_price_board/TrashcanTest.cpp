@@ -3,10 +3,14 @@
 // to their pools.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#include "engine/core/SceneFile.h"
 #include "engine/visual/SpriteRenderer.h"
 #include "game/productions/shopfloor/Trashcan.h"
+#include "game/productions/shopfloor/TrashcanTypes.h"
 #include "tests/game_carry/PlayerRig.h"
 
 namespace {
@@ -17,7 +21,8 @@ using Kestrova::Trashcan;
 constexpr engine::Vec3 kPileAt{-4.f, 0.f, 0.f};
 constexpr engine::Vec3 kBinAt{4.f, 0.f, 0.f};
 
-// A player at the origin, a pile of `items` copper 4 m to its left and the bin 4 m to its right.
+// A player at the origin, a pile of `items` copper 4 m to its left and the bundled bin 4 m
+// to its right.
 struct BinWorld {
     explicit BinWorld(int items) : rig(w) {
         Kestrova::ResourcesZone& pile = rig.Zone("Pile", kPileAt, false, true);
@@ -28,15 +33,16 @@ struct BinWorld {
             pile.AddResource(*item);
             thrown.push_back(item);
         }
-        engine::GameObject& object = w.world.GetScene().CreateObject("Trashcan");
-        object.GetTransform().SetPosition(kBinAt);
-        PlayerRig::Trigger(object);
-        engine::GameObject& marker = w.world.GetScene().CreateObject("Marker", &object.GetTransform());
-        marker.GetTransform().SetLocalScale(engine::Vec3(2.f));
-        markerSprite = &marker.AddComponent<engine::SpriteRenderer>();
-        bin = &object.AddComponent<Trashcan>();
-        CarryTestWorld::ReadFields(*bin, {});
-        bin->SetParts(*markerSprite, w.world.GetScene().CreateObject("ReceivePoint", &object.GetTransform()).GetTransform());
+        Kestrova::RegisterTrashcanTypes(engine::TypeRegistry::Global());
+        w.world.Assets().SetRoot(std::filesystem::path(KESTROVA_SOURCE_DIR) / "content");
+        const nlohmann::json scene = {
+            {"objects", {{{"name", "Trashcan"}, {"template", "templates/shopfloor/Trashcan.json"}, {"position", {kBinAt.x, 0.f, 0.f}}}}}};
+        EXPECT_EQ(engine::LoadSceneJson(w.world, scene, "bin").errors, 0);
+        engine::GameObject& object = *w.world.GetScene().Find("Trashcan");
+        bin = object.GetComponent<Trashcan>();
+        markerSprite = w.world.GetScene().Find("Trashcan/Marker")->GetComponent<engine::SpriteRenderer>();
+        lid = &w.world.GetScene().Find("Trashcan/LidHinge/Lid")->GetTransform();
+        restingMarkerScale = markerSprite->GetTransform().LocalScale().x;
         bin->Setup(*rig.player);
         w.Frames(10);
     }
@@ -53,7 +59,8 @@ struct BinWorld {
         for (int i = 0; i < count; ++i) {
             w.Frames(1);
             lidEverOpened = lidEverOpened || bin->IsLidOpen();
-            markerEverGrew = markerEverGrew || markerSprite->GetTransform().LocalScale().x > 2.001f;
+            markerEverGrew = markerEverGrew || markerSprite->GetTransform().LocalScale().x > restingMarkerScale + 0.001f;
+            lidHighest = std::max(lidHighest, lid->Position().y);
         }
     }
     float MarkerAlpha() const { return markerSprite->color.w; }
@@ -62,6 +69,9 @@ struct BinWorld {
     PlayerRig rig;
     Trashcan* bin = nullptr;
     engine::SpriteRenderer* markerSprite = nullptr;
+    engine::Transform* lid = nullptr;
+    float restingMarkerScale = 1.f;
+    float lidHighest = 0.f;
     std::vector<Kestrova::Resource*> thrown;
     bool lidEverOpened = false;
     bool markerEverGrew = false;
@@ -76,6 +86,7 @@ TEST(Trashcan, EmptyHandsNeitherPulseNorOpen) {
     b.Frames(30);
     EXPECT_FALSE(b.markerEverGrew);
     EXPECT_FALSE(b.lidEverOpened);
+    EXPECT_LT(b.lidHighest, 1.1f);
     EXPECT_FLOAT_EQ(b.MarkerAlpha(), Kestrova::IInteractable::kInactiveAlpha);
 }
 
@@ -92,6 +103,7 @@ TEST(Trashcan, LidClosesOnlyAfterTheLastOfThreeLandedAndItemsReturnToTheirPools)
     ASSERT_EQ(b.rig.stack->GetResourcesAmount(), 0);
     EXPECT_TRUE(b.markerEverGrew);
     ASSERT_TRUE(b.bin->IsLidOpen());
+    EXPECT_GT(b.lidHighest, 1.3f) << "the lid swings up";
     ASSERT_GT(b.bin->FlyResourcesAmount(), 0) << "the third item is still in the air";
 
     b.rig.player->GetTransform().SetPosition({0.f, 0.9f, 0.f}); // off the bin at once

@@ -29,6 +29,7 @@
 #include "game/productions/Money.h"
 #include "game/productions/MoneyResourcesZone.h"
 #include "game/productions/fabricators/FabricatorsTypes.h"
+#include "game/ui/controls/ControlsTypes.h"
 #include "tests/game_carry/CarryTestWorld.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_shop/ShopTestWorld.h"
@@ -149,6 +150,7 @@ inline void SalesTestWorld::Build() {
     RegisterSalesTypes(engine::TypeRegistry::Global());
     RegisterShopTypes(engine::TypeRegistry::Global());
     RegisterFabricatorsTypes(engine::TypeRegistry::Global());
+    RegisterControlsTypes(engine::TypeRegistry::Global()); // the departments' price boards
     std::vector<carry_test::ItemKind> kinds = carry_test::DefaultKinds();
     kinds.push_back({ResourceType::Copper, ResourceGradeType::Production, ResourceRaceType::Ore});
     kinds.push_back({ResourceType::Ruby, ResourceGradeType::Production, ResourceRaceType::Gem});

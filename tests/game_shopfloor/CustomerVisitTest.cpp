@@ -112,3 +112,28 @@ TEST(CustomerVisit, WhenTheFirstOfThreeHasPaidTheOthersMoveUpOnePlace) {
     ASSERT_TRUE(floor.FramesUntil([&] { return cashbox.TradingCustomer() == next; }));
     EXPECT_FALSE(cashbox.IsPointOccupied(2));
 }
+
+TEST(CustomerVisit, AtAnEmptyShelfItWaitsThenGoesToTheShelfThatGetsStocked) {
+    ShopFloorWorld floor;
+    ProductsShelf& empty = floor.AddShelf("CopperA", kCopperIngot, {5.f, 0.f, 5.f}, 4, 1);
+    ProductsShelf& other = floor.AddShelf("CopperB", kCopperIngot, {8.f, 0.f, -2.f}, 4, 1);
+    floor.AddCashbox("Cashbox", {-5.f, 0.f, 5.f});
+    floor.StartWithoutSpawning();
+    engine::Transform& otherPoint = *other.TargetPoints().GetPoint();
+    other.TargetPoints().ReserveInteractPoint(otherPoint); // so it picks the first
+    floor.customers->SpawnCustomer();
+    Customer& customer = *floor.Active(0);
+    ASSERT_EQ(customer.TargetShelf(), &empty);
+    floor.Seconds(6.f);
+    EXPECT_EQ(customer.CustomerState(), CustomerState::ShelfInteraction) << "waits at its empty shelf";
+    EXPECT_TRUE(customer.GetTransform().Find("Bubble")->GetGameObject().ActiveSelf()) << "showing its order";
+
+    other.TargetPoints().UnReserveInteractPoint(otherPoint);
+    floor.Stock(other, 1);
+    EXPECT_EQ(customer.TargetShelf(), &other);
+    EXPECT_TRUE(empty.TargetPoints().HasAvailablePoint()) << "the old point is given back";
+    ASSERT_TRUE(floor.FramesUntil([&] { return customer.CustomerState() == CustomerState::CashboxInteraction; }));
+    EXPECT_EQ(other.GetResourcesZone().GetContainsAmount(), 0);
+    EXPECT_EQ(customer.GetResourcesAmountInBackpack(), 1);
+    EXPECT_FALSE(customer.GetTransform().Find("Bubble")->GetGameObject().ActiveSelf());
+}

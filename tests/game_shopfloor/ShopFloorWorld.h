@@ -222,14 +222,7 @@ public:
     }
 
     // The shop floor's start-up, as the level's ShopFloorSetup step runs it.
-    void Start() {
-        if (!Kestrova::ShopFloorStartup::Defaults().Has(Kestrova::ShopFloorStage::Counter)) {
-            Kestrova::ShopFloorStartup::Defaults().Set(Kestrova::ShopFloorStage::Counter, [](Kestrova::ShopFloorContext& floor) {
-                for (Kestrova::Cashbox* cashbox : floor.Objects<Kestrova::Cashbox>()) cashbox->Setup();
-            });
-        }
-        Kestrova::SetupShopFloor(*level);
-    }
+    void Start() { Kestrova::SetupShopFloor(*level); }
 
     // The same, with the spawning routine locked: the test spawns its own customers.
     void StartWithoutSpawning() {

@@ -107,3 +107,19 @@ TEST(ShopFloorStartup, PricesEveryShelfProductAtItsDepartmentsPrice) {
     EXPECT_EQ(floor.shopManager->GetProductPrice(ResourceType::Silver), 0) << "never priced: logged, nothing paid";
     EXPECT_EQ(floor.shopManager->ProductsShelves().size(), 3u) << "shelves without a purchase zone are there from the start";
 }
+
+TEST(ShopFloorStartup, AShelfBoughtDuringPlayRegistersOnlyAfterItsAppearance) {
+    ShopFloorWorld floor;
+    floor.StartWithoutSpawning();
+    Json withView = ShelfTemplate("Copper", kCopperIngot, 4, 2).Object();
+    withView["components"][1]["fields"]["view"] = "Copper/View";
+    withView["children"].push_back(Node("View"));
+    ProductsShelf& shelf = *floor.world.GetScene().Instantiate(engine::Template(withView))->GetComponent<ProductsShelf>();
+    ASSERT_NE(shelf.View(), nullptr);
+    shelf.Activate().Forget();
+    EXPECT_TRUE(floor.shopManager->ProductsShelves().empty());
+    floor.Seconds(0.7f);
+    EXPECT_TRUE(floor.shopManager->ProductsShelves().empty()) << "the punch-scale animation runs 0.75 s";
+    floor.Seconds(0.1f);
+    EXPECT_EQ(floor.shopManager->ProductsShelves().size(), 1u);
+}

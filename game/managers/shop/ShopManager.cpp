@@ -215,22 +215,22 @@ int ShopManager::GetProductShelvesReservationSlotsAmount(ResourceType type) {
     return sum;
 }
 
-int ShopManager::GetReservationReceiverResourcesAmount(const IResourceReceiver& receiver) const {
+template <class Matches>
+int ShopManager::SumOfSellerJobs(Matches matches) const {
     int sum = 0;
     for (const auto& seller : sellers) {
         const SellerTargetData* job = seller ? seller->TargetData() : nullptr;
-        if (job && job->resourceReceiver == &receiver) sum += job->targetResourcesAmount;
+        if (job && matches(*job)) sum += job->targetResourcesAmount;
     }
     return sum;
 }
 
+int ShopManager::GetReservationReceiverResourcesAmount(const IResourceReceiver& receiver) const {
+    return SumOfSellerJobs([&receiver](const SellerTargetData& job) { return job.resourceReceiver == &receiver; });
+}
+
 int ShopManager::GetReservationSenderResourcesAmount(const IResourceSender& sender) const {
-    int sum = 0;
-    for (const auto& seller : sellers) {
-        const SellerTargetData* job = seller ? seller->TargetData() : nullptr;
-        if (job && job->resourceSender == &sender) sum += job->targetResourcesAmount;
-    }
-    return sum;
+    return SumOfSellerJobs([&sender](const SellerTargetData& job) { return job.resourceSender == &sender; });
 }
 
 const std::vector<engine::Ref<IResourceSender>>& ShopManager::GetResourcesProducersByType(ResourceType type) const {

@@ -119,6 +119,9 @@ public:
 private:
     template <class Pick>
     std::vector<ProductsShelf*> ShelvesOf(ResourceType type, Pick pick) const;
+    // The goods reserved by the sellers' jobs that match.
+    template <class Matches>
+    int SumOfSellerJobs(Matches matches) const;
 
     std::shared_ptr<ShopLevelConfig> shopLevelConfig;
     engine::Ref<engine::Transform> customerCompletePoint;

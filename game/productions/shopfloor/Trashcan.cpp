@@ -17,13 +17,10 @@ namespace Kestrova {
 
 void Trashcan::Fields(engine::Archive& a) {
     a("animator", animator);
+    a("lid", lid);
+    a("lidOpenAngle", lidOpenAngle);
     a("receivePoint", receivePoint);
     a("interactZoneView", interactZoneView);
-}
-
-void Trashcan::SetParts(engine::SpriteRenderer& marker, engine::Transform& landing) {
-    interactZoneView = &marker;
-    receivePoint = &landing;
 }
 
 void Trashcan::Setup(Player& target) {
@@ -88,6 +85,10 @@ engine::Routine Trashcan::CloseLidAfterLanding() {
 void Trashcan::SetLidTrigger(int trigger) {
     isLidOpen = trigger == OpenTrigger;
     if (animator) animator->SetTrigger(trigger);
+    if (!lid) return;
+    engine::Tweens& tweens = engine::TweensOf(*lid);
+    tweens.KillAll(lid.Get());
+    tweens.LocalRotateEuler(*lid, {isLidOpen ? lidOpenAngle : 0.f, 0.f, 0.f}, kLidSwingSeconds);
 }
 
 } // namespace Kestrova

@@ -3,7 +3,9 @@
 // every item flies to the receive point and goes back to its pool on landing; nothing is
 // kept or saved. The floor marker is lit only while the player carries something, and
 // the lid opens while the player stands there with something to throw. The lid closes
-// when the player walks off, but not before the last item in flight has landed.
+// when the player walks off, but not before the last item in flight has landed. The lid's
+// animator gets the triggers "OpenTrigger" and "CloseTrigger"; a `lid` transform, when
+// given, swings open about its local x by `lidOpenAngle` and back.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -25,14 +27,12 @@ class Trashcan : public engine::Component, public IResourceReceiver {
 public:
     static constexpr int OpenTrigger = engine::Animator::StringToHash("OpenTrigger");
     static constexpr int CloseTrigger = engine::Animator::StringToHash("CloseTrigger");
+    static constexpr float kLidSwingSeconds = 0.25f;
 
     // Once, in the shop floor's start-up.
     void Setup(Player& player);
     // Lit and usable while the player carries at least one item, dim and locked otherwise.
     void UpdateZoneActiveState();
-
-    // What the editor sets, for a bin made in code (before Setup).
-    void SetParts(engine::SpriteRenderer& marker, engine::Transform& landing);
 
     // Items thrown at the bin that have not landed yet.
     int FlyResourcesAmount() const { return flyResourcesAmount; }
@@ -75,6 +75,8 @@ private:
 
     engine::Event<> OnReceiveResource; // the bin reports no landings
     engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Transform> lid;
+    float lidOpenAngle = 100.f;
     engine::Ref<engine::Transform> receivePoint;
     engine::Ref<engine::SpriteRenderer> interactZoneView;
     int flyResourcesAmount = 0;
