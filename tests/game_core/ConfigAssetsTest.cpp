@@ -24,6 +24,7 @@
 #include "game/configs/VfxsConfig.h"
 #include "game/configs/VibrationsConfig.h"
 #include "game/configs/WorkerUpgradeConfig.h"
+#include "game/productions/shopfloor/CashierUpgradeConfig.h"
 #include "TempDataFolder.h"
 
 using namespace Kestrova;
@@ -38,6 +39,7 @@ void RegisterTypes() {
     engine::RegisterAudioTypes(registry);
     engine::RegisterVisualTypes(registry);
     RegisterCoreGameTypes(registry);
+    registry.RegisterAsset<CashierUpgradeConfig>("CashierUpgradeConfig"); // the shop floor's counter registers it
 }
 
 // Templates that other parts of the game have not added yet stand in as bare objects; an
