@@ -1,10 +1,11 @@
 // The game screen's navigation button on the bundled game: a tap sends the camera to the
-// shop controller's current target.
+// target the tutorial set.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "game/cameras/CameraManager.h"
 #include "game/core/Mediator.h"
+#include "game/tutorial/TutorialServices.h"
 #include "game/ui/controls/NavigationButton.h"
 #include "tests/game_core/TempDataFolder.h"
 #include "tests/game_support/BundledGame.h"
@@ -20,7 +21,7 @@ TEST(NavigationButton, ATapFocusesTheCameraOnTheCurrentTarget) {
     engine::Button& button =
         *game.Part<NavigationButton>("Screens/MainCanvas/GameScreen(Clone)/NavigationButton").button;
 
-    game.Shop().RegisterTutorialTarget(game.Object("Yard/Player").GetTransform());
+    RegisterTutorialTarget(game.Object("Yard/Player").GetTransform());
     ASSERT_TRUE(game.Tap(button));
     EXPECT_TRUE(cameras.IsFocusProcess());
 }
