@@ -65,6 +65,15 @@ bool WriteWhole(int fd, std::string_view content) {
 
 std::string TemporaryPrefix(const fs::path& path) { return path.filename().string() + ".tmp"; }
 
+Files::WriteStageHook& StageHook() {
+    static Files::WriteStageHook hook;
+    return hook;
+}
+
+void ReachStage(const fs::path& target, Files::WriteStage stage) {
+    if (const auto& hook = StageHook()) hook(target, stage);
+}
+
 bool NamesSomething(const fs::path& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
@@ -125,7 +134,11 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view content) {
         Log::Error("Cannot write {}: cannot create a temporary file beside it ({})", path.string(), std::strerror(errno));
         return false;
     }
-    const bool written = WriteWhole(file.Get(), content);
+    ReachStage(path, WriteStage::TemporaryCreated);
+    const std::string_view firstHalf = content.substr(0, content.size() / 2);
+    bool written = WriteWhole(file.Get(), firstHalf);
+    ReachStage(path, WriteStage::HalfWritten);
+    written = written && WriteWhole(file.Get(), content.substr(firstHalf.size()));
     const bool flushed = ::fsync(file.Get()) == 0;
     const bool closed = file.Close();
     if (!written || !flushed || !closed) {
@@ -133,6 +146,7 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view content) {
         Log::Error("Cannot write {}: write to {} failed", path.string(), temp);
         return false;
     }
+    ReachStage(path, WriteStage::Flushed);
     fs::rename(temp, path, ec);
     if (ec) {
         std::error_code ignored;
@@ -140,8 +154,11 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view content) {
         Log::Error("Cannot write {}: rename failed ({})", path.string(), ec.message());
         return false;
     }
+    ReachStage(path, WriteStage::Renamed);
     return true;
 }
+
+void Files::SetWriteStageHook(WriteStageHook hook) { StageHook() = std::move(hook); }
 
 // Only regular files are removed: a folder of that name is left alone (it no longer blocks
 // a write, since each write picks a fresh temporary name).

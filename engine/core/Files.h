@@ -3,6 +3,7 @@
 // content paths that cannot leave the content folder.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 // fresh name each time ("<path>.tmp-XXXXXX"), so nothing left over from an earlier write
 // can block this one.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
+// The points of WriteAtomic a crash test aims at: the temporary file made, half and then all
+// of the content in it, and the rename done.
+enum class WriteStage { TemporaryCreated, HalfWritten, Flushed, Renamed };
+using WriteStageHook = std::function<void(const std::filesystem::path& target, WriteStage stage)>;
+// Called at each stage of every atomic write (none by default; an empty hook removes it).
+void SetWriteStageHook(WriteStageHook hook);
 // Removes the temporary files that writes of `path` interrupted by a crash left beside it.
 void RemoveLeftoverTemporaries(const std::filesystem::path& path);
 // Appends to the end of `path` (created when missing) and flushes. For logs that only grow;

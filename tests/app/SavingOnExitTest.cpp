@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -191,3 +192,28 @@ INSTANTIATE_TEST_SUITE_P(Endings, SavingOnExit,
                          testing::Values(Ending::HeadlessSigterm, Ending::HeadlessSigint, Ending::WindowClosed,
                                          Ending::WindowSigterm, Ending::QuitAfter),
                          NameOf);
+
+// A scripted trip to the background saves as the real one does, and the run goes on.
+TEST(SavingOnExit, AScriptedTripToTheBackgroundSavesAndPlayGoesOn) {
+    TempDataFolder data;
+    Progress before;
+    {
+        YardSession::PrepareSave(data.Path());
+        YardSession session(data.Path());
+        ASSERT_TRUE(session.loaded);
+        session.Play();
+        if (HasFailure()) return;
+        const std::filesystem::path script = data.Path() / "background.input";
+        std::ofstream(script) << "{\"t\": " << session.world->GetTime().time + 0.05f << ", \"background\": true}\n";
+        kestrova_app::AppOptions options = session.options;
+        options.inputFile = script;
+        options.frames = 10;
+        EXPECT_EQ(kestrova_app::RunHeadless(*session.world, options), 0);
+        EXPECT_FALSE(session.world->IsPaused());
+        before = session.Now();
+        ASSERT_GT(before.tradingZone, 0);
+    }
+    YardSession restarted(data.Path());
+    ASSERT_TRUE(restarted.loaded);
+    EXPECT_EQ(restarted.Now(), before);
+}
