@@ -15,11 +15,13 @@ cd "$(dirname "$0")/.."
 kills=${1:-100}
 seed=${2:-1}
 [[ "$kills" =~ ^[1-9][0-9]*$ && "$seed" =~ ^[0-9]+$ ]] || { echo "usage: scripts/kill_test.sh [KILLS] [SEED]" >&2; exit 2; }
-game=build/release/app/kestrova
-[ -x "$game" ] || { echo "kill_test: $game is missing; build build/release first" >&2; exit 2; }
+built=build/release/app/kestrova
+[ -x "$built" ] || { echo "kill_test: $built is missing; build build/release first" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-kill-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+game=$work/kestrova # a copy, so that a build during the test does not change the game under it
+cp "$built" "$game"
 data=$work/data
 save=$data/vorlaconfig.wsls
 session=$work/session.input

@@ -96,8 +96,9 @@ std::string ResourcesManager::GetResourceIconByType(ResourceType resourceType, R
 }
 
 const std::vector<ResourceType>& ResourcesManager::GetResourcesTypesByRace(ResourceRaceType targetRaceType) const {
-    if (!resourcesConfig) throw std::out_of_range("ResourcesManager has no ResourcesConfig");
-    return resourcesConfig->ResourcesByRaceTypes.At(targetRaceType);
+    static const std::vector<ResourceType> kNone;
+    const auto* types = resourcesConfig ? resourcesConfig->ResourcesByRaceTypes.Find(targetRaceType) : nullptr;
+    return types ? *types : kNone;
 }
 
 bool ResourcesManager::IsConsistentResource(ResourceType resourceType, ResourceRaceType targetRaceType) const {

@@ -37,8 +37,8 @@ public:
     int GetResourcePrice(ResourceType resourceType, SalesResourcesType salesResourcesType) const;
     // The template's icon, or an empty text when there is no template (nothing logged).
     std::string GetResourceIconByType(ResourceType resourceType, ResourceGradeType resourceGradeType) const;
-    // The configuration's own list of the race's types; std::out_of_range for a race
-    // that the configuration does not list.
+    // The configuration's own list of the race's types; empty for a race that it does not
+    // list, or without a configuration (Setup has said so).
     const std::vector<ResourceType>& GetResourcesTypesByRace(ResourceRaceType targetRaceType) const;
     bool IsConsistentResource(ResourceType resourceType, ResourceRaceType targetRaceType) const;
 
