@@ -3,6 +3,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
+#include "app/DisplayCheck.h"
 #include "app/HeadlessRunner.h"
 #include "app/WriteStageTrace.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     if (!kestrova_app::InstallWriteStageTraceFromEnvironment(error)) {
         std::fprintf(stderr, "kestrova: %s\n", error.c_str());
         return 2;
+    }
+    if (const std::string problem = kestrova_app::NoDisplayProblem(); !options->headless && !problem.empty()) {
+        std::fprintf(stderr, "kestrova: %s\n", problem.c_str());
+        return 1;
     }
     engine::World world;
     if (!kestrova_app::SetUpWorld(world, *options, error)) {

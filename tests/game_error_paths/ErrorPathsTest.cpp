@@ -1,0 +1,135 @@
+// What a player can meet when something is wrong around the game: a damaged save, a content
+// file missing or broken, a data folder that cannot be written, no display for the window.
+// The game says what is wrong and what it did in one line, and plays on where it can.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "app/Bootstrap.h"
+#include "app/DisplayCheck.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/tools/saveload/SaveLoadSystem.h"
+#include "tests/game_core/TempDataFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kBundledContent = fs::path(KESTROVA_SOURCE_DIR) / "content";
+constexpr int kFrames = 30;
+
+// The bundled game started on `content` and `data`, a second of play, then two trips to the
+// background (each one saves). Returns the errors it logged.
+std::vector<std::string> PlayBriefly(const fs::path& content, const fs::path& data) {
+    SaveLoadSystem::SetDataFolder(std::nullopt); // the world's data folder, as in the game
+    engine::LogCapture log;
+    kestrova_app::AppOptions options;
+    options.headless = true;
+    options.contentDir = content;
+    options.dataDir = data;
+    {
+        engine::World world;
+        std::string error;
+        EXPECT_TRUE(kestrova_app::SetUpWorld(world, options, error)) << error;
+        for (int frame = 0; frame < kFrames; ++frame) world.Tick(1.f / 60.f);
+        for (int trip = 0; trip < 2; ++trip) {
+            world.SetPaused(true);
+            world.SetPaused(false);
+            world.Tick(1.f / 60.f);
+        }
+    }
+    std::vector<std::string> errors;
+    for (const engine::LogEntry& entry : log.Entries())
+        if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
+    return errors;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; }
+
+} // namespace
+
+TEST(ErrorPaths, ADamagedSaveIsOneLineAndTheGameStartsOnANewRecord) {
+    TempDataFolder data;
+    WriteText(data.Path() / "vorlaconfig.wsls", "not a save");
+    const auto errors = PlayBriefly(kBundledContent, data.Path());
+    ASSERT_EQ(errors.size(), 1u) << Joined(errors);
+    EXPECT_NE(errors[0].find("is damaged"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("kept as"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("new player record"), std::string::npos) << errors[0];
+    EXPECT_TRUE(fs::exists(data.Path() / "vorlaconfig.wsls.damaged"));
+    EXPECT_TRUE(fs::exists(data.Path() / "vorlaconfig.wsls")) << "the new record was saved";
+}
+
+// A file stands where the data folder's parent should be, so nothing can be written there
+// (root ignores permissions, a file in the path stops everyone).
+TEST(ErrorPaths, AnUnwritableDataFolderIsOneLineHoweverOftenTheGameSaves) {
+    TempDataFolder data;
+    WriteText(data.Path() / "blocker", "");
+    const auto errors = PlayBriefly(kBundledContent, data.Path() / "blocker" / "kestrova");
+    ASSERT_EQ(errors.size(), 1u) << Joined(errors);
+    EXPECT_NE(errors[0].find("cannot be written"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("keeps no progress"), std::string::npos) << errors[0];
+}
+
+// Each bundled file the yard's managers need, missing or broken: the game names it and plays
+// on (a missing resources configuration used to end the game with an exception).
+TEST(ErrorPaths, AMissingOrBrokenContentFileIsNamedAndTheGamePlaysOn) {
+    struct Case {
+        const char* file;
+        std::function<void(const fs::path&)> damage;
+        const char* named;
+    };
+    const auto remove = [](const fs::path& file) { fs::remove(file); };
+    const auto breakJson = [](const fs::path& file) { WriteText(file, "{\"x\": [1,"); };
+    const Case cases[] = {
+        {"configs/ResourcesConfig.json", remove, "is missing"},
+        {"configs/ResourcesConfig.json", breakJson, "is not valid JSON"},
+        {"configs/MinesConfig.json", remove, "is missing"},
+        {"templates/sales/GemDepartment.json", breakJson, "is not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        TempDataFolder data;
+        const fs::path content = data.Path() / "content";
+        fs::copy(kBundledContent, content, fs::copy_options::recursive);
+        c.damage(content / c.file);
+        const auto errors = PlayBriefly(content, data.Path() / "data");
+        ASSERT_FALSE(errors.empty()) << c.file;
+        EXPECT_NE(errors[0].find(c.file), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.named), std::string::npos) << errors[0];
+    }
+}
+
+TEST(ErrorPaths, TheWindowNeedsADisplayOrAChosenVideoDriver) {
+    struct Case {
+        const char* videoDriver;
+        const char* display;
+        const char* wayland;
+        bool refused;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, true},
+        {"", "", "", true},
+        {nullptr, ":0", nullptr, false},
+        {nullptr, nullptr, "wayland-0", false},
+        {"offscreen", nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = kestrova_app::NoDisplayProblem(c.videoDriver, c.display, c.wayland);
+        EXPECT_EQ(!problem.empty(), c.refused) << (c.display ? c.display : "no DISPLAY");
+        if (c.refused) {
+            EXPECT_NE(problem.find("--headless"), std::string::npos);
+        }
+    }
+}
