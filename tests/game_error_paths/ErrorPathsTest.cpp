@@ -60,16 +60,23 @@ void WriteText(const fs::path& file, const std::string& text) { std::ofstream(fi
 
 } // namespace
 
-TEST(ErrorPaths, ADamagedSaveIsOneLineAndTheGameStartsOnANewRecord) {
-    TempDataFolder data;
-    WriteText(data.Path() / "vorlaconfig.wsls", "not a save");
-    const auto errors = PlayBriefly(kBundledContent, data.Path());
-    ASSERT_EQ(errors.size(), 1u) << Joined(errors);
-    EXPECT_NE(errors[0].find("is damaged"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("kept as"), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("new player record"), std::string::npos) << errors[0];
-    EXPECT_TRUE(fs::exists(data.Path() / "vorlaconfig.wsls.damaged"));
-    EXPECT_TRUE(fs::exists(data.Path() / "vorlaconfig.wsls")) << "the new record was saved";
+// A damaged save or preferences file: one line each, the file kept aside, the game on defaults.
+TEST(ErrorPaths, ADamagedFileIsOneLineAndKeptAside) {
+    struct Case {
+        const char* file;
+        const char* startsOn;
+    };
+    for (const Case& c : {Case{"vorlaconfig.wsls", "new player record"}, Case{"preferences.json", "empty preferences"}}) {
+        TempDataFolder data;
+        WriteText(data.Path() / c.file, "{not a save");
+        const auto errors = PlayBriefly(kBundledContent, data.Path());
+        ASSERT_EQ(errors.size(), 1u) << Joined(errors);
+        EXPECT_NE(errors[0].find("is damaged"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("kept as"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.startsOn), std::string::npos) << errors[0];
+        EXPECT_TRUE(fs::exists(data.Path() / (std::string(c.file) + ".damaged"))) << c.file;
+        EXPECT_TRUE(fs::exists(data.Path() / c.file)) << "a new " << c.file << " was written";
+    }
 }
 
 // A file stands where the data folder's parent should be, so nothing can be written there
