@@ -159,6 +159,17 @@ bool HasDisplay() {
 #endif
 }
 
+// The prepared save, started and played; nothing when that failed (the failure is reported).
+std::unique_ptr<YardSession> StartAndPlay(const std::filesystem::path& dataDir) {
+    YardSession::PrepareSave(dataDir);
+    auto session = std::make_unique<YardSession>(dataDir);
+    EXPECT_TRUE(session->loaded);
+    if (!session->loaded) return nullptr;
+    session->Play();
+    if (testing::Test::HasFailure()) return nullptr;
+    return session;
+}
+
 class SavingOnExit : public testing::TestWithParam<Ending> {};
 
 } // namespace
@@ -168,11 +179,9 @@ TEST_P(SavingOnExit, TheNextStartHasTheCarriedItemsAndTheWallet) {
     TempDataFolder data;
     Progress before;
     {
-        YardSession::PrepareSave(data.Path());
-        YardSession session(data.Path());
-        ASSERT_TRUE(session.loaded);
-        session.Play();
-        if (HasFailure()) return;
+        const auto played = StartAndPlay(data.Path());
+        if (!played) return;
+        YardSession& session = *played;
         before = session.Now();
         ASSERT_GT(before.wallet, 0);
         ASSERT_GT(before.tradingZone, 0);
@@ -198,11 +207,9 @@ TEST(SavingOnExit, AScriptedTripToTheBackgroundSavesAndPlayGoesOn) {
     TempDataFolder data;
     Progress before;
     {
-        YardSession::PrepareSave(data.Path());
-        YardSession session(data.Path());
-        ASSERT_TRUE(session.loaded);
-        session.Play();
-        if (HasFailure()) return;
+        const auto played = StartAndPlay(data.Path());
+        if (!played) return;
+        YardSession& session = *played;
         const std::filesystem::path script = data.Path() / "background.input";
         std::ofstream(script) << "{\"t\": " << session.world->GetTime().time + 0.05f << ", \"background\": true}\n";
         kestrova_app::AppOptions options = session.options;
