@@ -193,7 +193,9 @@ bool Files::FailedAgain(const fs::path& path) {
 bool Files::CheckWritableFolder(const fs::path& folder, std::string& problem) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    std::string probe = (folder / ".write-check-XXXXXX").string();
+    const fs::path probeName = folder / ".write-check";
+    RemoveLeftoverTemporaries(probeName); // a check that a kill cut short
+    std::string probe = probeName.string() + ".tmp-XXXXXX";
     FileDescriptor file(::mkstemp(probe.data()));
     if (!file.Valid()) {
         problem = ec ? ec.message() : std::strerror(errno);

@@ -186,3 +186,32 @@ TEST(Files, AWriteKilledAtAnyStageLeavesTheOldOrTheNewFile) {
     }
     fs::remove_all(dir);
 }
+
+// The start-up check of the data folder: a folder that cannot be written is reported once by
+// its caller, and the writes failing in it afterwards stay quiet until one succeeds.
+TEST(Files, AnUnwritableFolderIsReportedOnceAndItsWritesStayQuiet) {
+    const fs::path dir = TempDir("unwritable");
+    ASSERT_TRUE(Files::WriteAtomic(dir / "blocker", ""));
+    const fs::path folder = dir / "blocker" / "data";
+    std::string problem;
+    LogCapture capture;
+    EXPECT_FALSE(Files::CheckWritableFolder(folder, problem));
+    EXPECT_FALSE(problem.empty());
+    EXPECT_FALSE(Files::WriteAtomic(folder / "save.txt", "x"));
+    EXPECT_FALSE(Files::AppendText(folder / "log.txt", "x"));
+    EXPECT_TRUE(Files::FailedAgain(folder / "save.txt"));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+
+    // Elsewhere a lasting failure is logged at its first write only.
+    const fs::path other = dir / "blocker" / "other.txt";
+    EXPECT_FALSE(Files::WriteAtomic(other, "x"));
+    EXPECT_FALSE(Files::FailedAgain(other));
+    EXPECT_FALSE(Files::WriteAtomic(other, "x"));
+    EXPECT_TRUE(Files::FailedAgain(other));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+
+    ASSERT_TRUE(Files::WriteAtomic(dir / ".write-check.tmp-AbCdEf", "left by a kill"));
+    EXPECT_TRUE(Files::CheckWritableFolder(dir, problem));
+    EXPECT_FALSE(fs::exists(dir / ".write-check.tmp-AbCdEf"));
+    fs::remove_all(dir);
+}
