@@ -5,11 +5,17 @@
 
 namespace kestrova_app {
 
-// Empty when a window can be shown: a display is named (DISPLAY, WAYLAND_DISPLAY) or a video
-// driver is chosen on purpose (SDL_VIDEODRIVER, e.g. offscreen for screenshots); otherwise
-// the message for the player. Null arguments stand for unset variables.
-std::string NoDisplayProblem(const char* videoDriver, const char* display, const char* waylandDisplay);
-// The same for this process's environment.
-std::string NoDisplayProblem();
+struct DisplaySettings {
+    const char* videoDriverSetting = nullptr; // SDL_VIDEODRIVER; null when unset
+    const char* display = nullptr;            // DISPLAY
+    const char* waylandDisplay = nullptr;     // WAYLAND_DISPLAY
+};
+
+// Empty when a window can be shown: SDL chose a real video driver (`chosenDriver`), or one was
+// chosen on purpose (SDL_VIDEODRIVER, e.g. offscreen for screenshots); otherwise the message
+// for the player.
+std::string NoDisplayProblem(const DisplaySettings& settings, const std::string& chosenDriver);
+// This process's environment.
+DisplaySettings DisplaySettingsFromEnvironment();
 
 } // namespace kestrova_app

@@ -3,7 +3,6 @@
 
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
-#include "app/DisplayCheck.h"
 #include "app/HeadlessRunner.h"
 #include "app/WriteStageTrace.h"
 #include "engine/core/Log.h"
@@ -24,10 +23,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrova: %s\n", error.c_str());
         return 2;
     }
-    if (const std::string problem = kestrova_app::NoDisplayProblem(); !options->headless && !problem.empty()) {
+#ifdef KESTROVA_HAS_WINDOW
+    if (const std::string problem = options->headless ? "" : kestrova_app::FindNoDisplayProblem(); !problem.empty()) {
         std::fprintf(stderr, "kestrova: %s\n", problem.c_str());
         return 1;
     }
+#endif
     engine::World world;
     if (!kestrova_app::SetUpWorld(world, *options, error)) {
         std::fprintf(stderr, "kestrova: %s\n", error.c_str());

@@ -118,25 +118,30 @@ TEST(ErrorPaths, AMissingOrBrokenContentFileIsNamedAndTheGamePlaysOn) {
     }
 }
 
+// SDL falls back to drawing off screen when it finds no display; the game refuses that unless
+// the video driver was chosen on purpose.
 TEST(ErrorPaths, TheWindowNeedsADisplayOrAChosenVideoDriver) {
     struct Case {
-        const char* videoDriver;
-        const char* display;
-        const char* wayland;
-        bool refused;
+        kestrova_app::DisplaySettings settings;
+        const char* chosenDriver;
+        const char* problem; // empty: the window opens
     };
     const Case cases[] = {
-        {nullptr, nullptr, nullptr, true},
-        {"", "", "", true},
-        {nullptr, ":0", nullptr, false},
-        {nullptr, nullptr, "wayland-0", false},
-        {"offscreen", nullptr, nullptr, false},
+        {{nullptr, nullptr, nullptr}, "offscreen", "DISPLAY and WAYLAND_DISPLAY are not set"},
+        {{"", "", ""}, "", "DISPLAY and WAYLAND_DISPLAY are not set"},
+        {{nullptr, ":97", nullptr}, "offscreen", "the display DISPLAY=:97 cannot be opened"},
+        {{nullptr, nullptr, "wayland-0"}, "dummy", "WAYLAND_DISPLAY=wayland-0 cannot be opened"},
+        {{nullptr, ":0", nullptr}, "x11", ""},
+        {{nullptr, nullptr, "wayland-0"}, "wayland", ""},
+        {{"offscreen", nullptr, nullptr}, "offscreen", ""},
     };
     for (const Case& c : cases) {
-        const std::string problem = kestrova_app::NoDisplayProblem(c.videoDriver, c.display, c.wayland);
-        EXPECT_EQ(!problem.empty(), c.refused) << (c.display ? c.display : "no DISPLAY");
-        if (c.refused) {
-            EXPECT_NE(problem.find("--headless"), std::string::npos);
+        const std::string problem = kestrova_app::NoDisplayProblem(c.settings, c.chosenDriver);
+        if (*c.problem == '\0') {
+            EXPECT_EQ(problem, "") << c.chosenDriver;
+        } else {
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+            EXPECT_NE(problem.find("--headless"), std::string::npos) << problem;
         }
     }
 }
