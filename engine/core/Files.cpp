@@ -243,14 +243,15 @@ std::optional<fs::path> Files::MoveAside(const fs::path& path, std::string_view 
     return target;
 }
 
+// Written as a whole new file, so a kill during the copy leaves no half copy under the name.
 std::optional<fs::path> Files::CopyAside(const fs::path& path, std::string_view suffix) {
     const fs::path target = UnusedName(path, suffix);
-    std::error_code ec;
-    fs::copy_file(path, target, fs::copy_options::none, ec);
-    if (ec) {
-        Log::Error("{} could not be copied to {}: {}", path.string(), target.string(), ec.message());
+    const auto content = ReadAll(path);
+    if (!content) {
+        Log::Error("{} could not be copied to {}: it cannot be read", path.string(), target.string());
         return std::nullopt;
     }
+    if (!WriteAtomic(target, *content)) return std::nullopt;
     return target;
 }
 

@@ -47,7 +47,7 @@ std::filesystem::path UnusedName(const std::filesystem::path& path, std::string_
 // Renames `path` to UnusedName(path, suffix), so nothing written later replaces it. Returns the
 // new path, or nothing (with a logged error) when it could not be moved.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix);
-// The same, but a copy: `path` stays where it is.
+// The same, but a copy (written as WriteAtomic writes): `path` stays where it is.
 std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path, std::string_view suffix);
 } // namespace Files
 

@@ -215,3 +215,20 @@ TEST(Files, AnUnwritableFolderIsReportedOnceAndItsWritesStayQuiet) {
     EXPECT_FALSE(fs::exists(dir / ".write-check.tmp-AbCdEf"));
     fs::remove_all(dir);
 }
+
+// A copy kept aside is written whole or not at all: a kill before its rename leaves no copy
+// under the name, only a temporary file.
+TEST(Files, ACopyKeptAsideIsWholeOrAbsent) {
+    const fs::path dir = TempDir("copy-aside");
+    const fs::path file = dir / "save.txt";
+    ASSERT_TRUE(Files::WriteAtomic(file, "the save as it was"));
+    std::vector<bool> copyNamedAtStage;
+    Files::SetWriteStageHook([&](const fs::path&, Files::WriteStage) { copyNamedAtStage.push_back(fs::exists(dir / "save.txt.original")); });
+    const auto kept = Files::CopyAside(file, ".original");
+    Files::SetWriteStageHook({});
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(copyNamedAtStage, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(Files::ReadAll(*kept), "the save as it was");
+    EXPECT_EQ(Files::ReadAll(file), "the save as it was");
+    fs::remove_all(dir);
+}
