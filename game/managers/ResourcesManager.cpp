@@ -106,6 +106,13 @@ bool ResourcesManager::IsConsistentResource(ResourceType resourceType, ResourceR
     return std::find(types.begin(), types.end(), resourceType) != types.end();
 }
 
+ResourceRaceType ResourcesManager::RaceOf(ResourceType resourceType) const {
+    if (!resourcesConfig) return ResourceRaceType::Unknown;
+    for (const auto& [race, types] : resourcesConfig->ResourcesByRaceTypes)
+        if (std::find(types.begin(), types.end(), resourceType) != types.end()) return race;
+    return ResourceRaceType::Unknown;
+}
+
 std::string ResourcesManager::GetResourcePoolId(ResourceType resourceType, ResourceGradeType resourceGradeType) {
     return "resources_" + EnumToString(resourceType) + "_" + EnumToString(resourceGradeType);
 }

@@ -41,6 +41,8 @@ public:
     // list, or without a configuration (Setup has said so).
     const std::vector<ResourceType>& GetResourcesTypesByRace(ResourceRaceType targetRaceType) const;
     bool IsConsistentResource(ResourceType resourceType, ResourceRaceType targetRaceType) const;
+    // The race whose list holds the type; Unknown when no list does.
+    ResourceRaceType RaceOf(ResourceType resourceType) const;
 
     static std::string GetResourcePoolId(ResourceType resourceType, ResourceGradeType resourceGradeType);
 
