@@ -41,6 +41,10 @@ bool SetUpWorld(engine::World& world, const AppOptions& options, std::string& er
     }
     world.Assets().SetRoot(options.contentDir);
     world.SetDataFolder(options.dataDir ? *options.dataDir : engine::DefaultDataFolder());
+    if (std::string problem; !engine::Files::CheckWritableFolder(world.DataFolder(), problem))
+        engine::Log::Error("The data folder {} cannot be written ({}): the game plays on, but keeps no progress, preferences "
+                           "or analytics from this run",
+                           world.DataFolder().string(), problem);
     world.GetRandom().SetSeed(options.seed);
     AnalyticsActivator::Activate(world); // once per start, before the first scene loads
     const auto result = engine::LoadScene(world, options.scene);

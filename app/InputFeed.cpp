@@ -49,6 +49,10 @@ void InputFeed::Apply(const ScriptedEvent& event) {
         state.PointerDown(kTapPointer, {event.x, event.y});
         state.PointerUp(kTapPointer, {event.x, event.y});
         break;
+    case ScriptedEvent::Kind::Background:
+        world_.SetPaused(true);
+        world_.SetPaused(false);
+        break;
     case ScriptedEvent::Kind::Key: {
         const engine::Key key = engine::KeyFromName(event.key);
         if (key == engine::Key::Unknown) {

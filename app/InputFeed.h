@@ -2,7 +2,8 @@
 // Feeds scripted input into the engine's input model, exactly as the front end feeds real
 // touches and keys: a scripted stick becomes a touch that goes down on the on-screen
 // joystick and is dragged to the scripted direction; a tap is a touch down and up at a
-// screen point; a key is pressed for one frame.
+// screen point; a key is pressed for one frame; going to the background pauses the world and
+// resumes it at once.
 #include "app/ScriptedInput.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"

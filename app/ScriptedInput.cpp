@@ -14,6 +14,7 @@ namespace {
 // A script is typed or recorded text; anything larger is not one.
 constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
 constexpr float kMaxTapPixels = 100'000.f;
+constexpr const char* kActions = "\"stick\", \"release\", \"key\", \"tap\", \"background\"";
 
 bool ReadPair(const nlohmann::json& v, float& x, float& y) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
@@ -26,7 +27,7 @@ bool ReadPair(const nlohmann::json& v, float& x, float& y) {
 }
 
 bool IsKnownMember(const std::string& name) {
-    return name == "t" || name == "stick" || name == "release" || name == "key" || name == "tap";
+    return name == "t" || name == "stick" || name == "release" || name == "key" || name == "tap" || name == "background";
 }
 
 bool ReadTime(const nlohmann::json& j, float& time, std::string& why) {
@@ -57,6 +58,10 @@ bool ReadAction(const nlohmann::json& j, ScriptedEvent& e, std::string& why) {
         }
         why = "\"key\" needs a key name: A..Z, 0..9, Up, Down, Left, Right, Space, Enter, Escape, Tab, Backspace, "
               "LeftShift, RightShift, LeftControl, RightControl or F1..F12, not " + j["key"].dump();
+    } else if (j.contains("background")) {
+        e.kind = ScriptedEvent::Kind::Background;
+        if (j["background"] == true) return true;
+        why = "\"background\" takes only true";
     } else {
         e.kind = ScriptedEvent::Kind::Tap;
         if (ReadPair(j["tap"], e.x, e.y) && e.x >= 0.f && e.y >= 0.f) return true;
@@ -80,7 +85,7 @@ std::optional<ScriptedEvent> ParseLine(const std::string& line, std::string& why
     int actions = 0;
     for (const auto& [name, value] : j.items()) {
         if (!IsKnownMember(name)) {
-            why = "unknown member \"" + name + "\" (a line has \"t\" and one of \"stick\", \"release\", \"key\", \"tap\")";
+            why = "unknown member \"" + name + "\" (a line has \"t\" and one of " + kActions + ")";
             return std::nullopt;
         }
         if (name != "t") ++actions;
@@ -88,7 +93,7 @@ std::optional<ScriptedEvent> ParseLine(const std::string& line, std::string& why
     ScriptedEvent e;
     if (!ReadTime(j, e.time, why)) return std::nullopt;
     if (actions != 1) {
-        why = "needs exactly one of \"stick\", \"release\", \"key\", \"tap\"";
+        why = std::string("needs exactly one of ") + kActions;
         return std::nullopt;
     }
     if (!ReadAction(j, e, why)) return std::nullopt;

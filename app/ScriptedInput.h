@@ -6,6 +6,8 @@
 //   {"t": 2.0, "release": true}     let go of the joystick
 //   {"t": 2.5, "key": "S"}          one key press
 //   {"t": 3.0, "tap": [640, 360]}   a tap at a screen point in pixels
+//   {"t": 4.0, "background": true}  the game goes to the background and straight back (it
+//                                   saves, as when the player switches away)
 // Blank lines and lines starting with '#' are ignored. Lines must be in time order.
 #include <filesystem>
 #include <optional>
@@ -15,7 +17,7 @@
 namespace kestrova_app {
 
 struct ScriptedEvent {
-    enum class Kind { Stick, Release, Key, Tap };
+    enum class Kind { Stick, Release, Key, Tap, Background };
     float time = 0.f;
     Kind kind = Kind::Release;
     float x = 0.f, y = 0.f; // stick direction or tap point

@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
 #include "app/HeadlessRunner.h"
+#include "app/WriteStageTrace.h"
 #include "engine/core/Log.h"
 #if defined(KESTROVA_WINDOWED) && __has_include("app/window/WindowedApp.h")
 #include "app/window/WindowedApp.h"
@@ -18,6 +19,16 @@ int main(int argc, char** argv) {
         return error == kestrova_app::UsageText() ? 0 : 2;
     }
     engine::Log::SetVerbose(options->verbose);
+    if (!kestrova_app::InstallWriteStageTraceFromEnvironment(error)) {
+        std::fprintf(stderr, "kestrova: %s\n", error.c_str());
+        return 2;
+    }
+#ifdef KESTROVA_HAS_WINDOW
+    if (const std::string problem = options->headless ? "" : kestrova_app::FindNoDisplayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "kestrova: %s\n", problem.c_str());
+        return 1;
+    }
+#endif
     engine::World world;
     if (!kestrova_app::SetUpWorld(world, *options, error)) {
         std::fprintf(stderr, "kestrova: %s\n", error.c_str());

@@ -14,7 +14,7 @@ constexpr int kChannels = 2;
 AudioOutput::AudioOutput(int sampleRate, Source source) : source_(std::move(source)) {
     SilenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Log::Info("No audio: {}", SDL_GetError());
+        engine::Log::Warning("No audio ({}): the game plays without sound", SDL_GetError());
         return;
     }
     SDL_AudioSpec wanted{};
@@ -26,7 +26,7 @@ AudioOutput::AudioOutput(int sampleRate, Source source) : source_(std::move(sour
     wanted.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
-        engine::Log::Info("No audio device: {}", SDL_GetError());
+        engine::Log::Warning("No audio device ({}): the game plays without sound", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

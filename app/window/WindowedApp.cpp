@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/DisplayCheck.h"
 #include "app/FrameClock.h"
 #include "app/FramePacer.h"
 #include "app/InputFeed.h"
@@ -190,6 +191,15 @@ private:
 };
 
 } // namespace
+
+std::string FindNoDisplayProblem() {
+    const DisplaySettings settings = DisplaySettingsFromEnvironment();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplayProblem(settings, "");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string problem = NoDisplayProblem(settings, driver ? driver : "");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return problem;
+}
 
 int RunWindowed(engine::World& world, const AppOptions& options, const AfterFrame& afterFrame) {
     // SIGTERM and SIGINT go to the run's own handler (StopSignals), not SDL's.

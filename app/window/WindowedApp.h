@@ -10,6 +10,8 @@
 // However the run ends (the window closed, --quit-after, SIGTERM or SIGINT) it ends the way
 // going to the background does: the application pause reaches every component, so the game
 // saves, before anything is torn down.
+#include <string>
+
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
 #include "engine/core/World.h"
@@ -20,5 +22,9 @@ namespace kestrova_app {
 // exit status: 0, or 1 when no window could be opened or a file could not be written.
 // `afterFrame` is called after each drawn frame (tests act on the run through it).
 int RunWindowed(engine::World& world, const AppOptions& options, const AfterFrame& afterFrame = {});
+
+// Empty when SDL finds a display for the window; else the message for the player (see
+// app/DisplayCheck.h). The game checks this before it starts; tests that draw off screen do not.
+std::string FindNoDisplayProblem();
 
 } // namespace kestrova_app

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,6 +67,43 @@ bool WriteWhole(int fd, std::string_view content) {
 
 std::string TemporaryPrefix(const fs::path& path) { return path.filename().string() + ".tmp"; }
 
+Files::WriteStageHook& StageHook() {
+    static Files::WriteStageHook hook;
+    return hook;
+}
+
+void ReachStage(const fs::path& target, Files::WriteStage stage) {
+    if (const auto& hook = StageHook()) hook(target, stage);
+}
+
+// How many writes or appends in a row failed, by path: a lasting failure (an unwritable data
+// folder) is logged at its first write, not at every save.
+std::map<std::string, int>& FailuresInARow() {
+    static std::map<std::string, int> failures;
+    return failures;
+}
+
+// Folders already reported as unwritable (CheckWritableFolder): failures inside them are not
+// logged again.
+std::set<std::string>& ReportedFolders() {
+    static std::set<std::string> folders;
+    return folders;
+}
+
+bool InReportedFolder(const fs::path& path) { return ReportedFolders().contains(path.parent_path().string()); }
+
+template <class... A>
+bool Failed(const fs::path& path, fmt::format_string<A...> message, A&&... args) {
+    if (++FailuresInARow()[path.string()] == 1 && !InReportedFolder(path)) Log::Error(message, std::forward<A>(args)...);
+    return false;
+}
+
+bool Succeeded(const fs::path& path) {
+    FailuresInARow().erase(path.string());
+    ReportedFolders().erase(path.parent_path().string());
+    return true;
+}
+
 bool NamesSomething(const fs::path& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
@@ -122,26 +161,53 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view content) {
     std::string temp = path.string() + ".tmp-XXXXXX";
     FileDescriptor file(::mkstemp(temp.data()));
     if (!file.Valid()) {
-        Log::Error("Cannot write {}: cannot create a temporary file beside it ({})", path.string(), std::strerror(errno));
-        return false;
+        return Failed(path, "Cannot write {}: cannot create a temporary file beside it ({})", path.string(), std::strerror(errno));
     }
-    const bool written = WriteWhole(file.Get(), content);
+    ReachStage(path, WriteStage::TemporaryCreated);
+    const std::string_view firstHalf = content.substr(0, content.size() / 2);
+    bool written = WriteWhole(file.Get(), firstHalf);
+    ReachStage(path, WriteStage::HalfWritten);
+    written = written && WriteWhole(file.Get(), content.substr(firstHalf.size()));
     const bool flushed = ::fsync(file.Get()) == 0;
     const bool closed = file.Close();
     if (!written || !flushed || !closed) {
         fs::remove(temp, ec);
-        Log::Error("Cannot write {}: write to {} failed", path.string(), temp);
-        return false;
+        return Failed(path, "Cannot write {}: write to {} failed", path.string(), temp);
     }
+    ReachStage(path, WriteStage::Flushed);
     fs::rename(temp, path, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        Log::Error("Cannot write {}: rename failed ({})", path.string(), ec.message());
+        return Failed(path, "Cannot write {}: rename failed ({})", path.string(), ec.message());
+    }
+    ReachStage(path, WriteStage::Renamed);
+    return Succeeded(path);
+}
+
+bool Files::FailedAgain(const fs::path& path) {
+    const auto found = FailuresInARow().find(path.string());
+    return found != FailuresInARow().end() && (found->second > 1 || InReportedFolder(path));
+}
+
+bool Files::CheckWritableFolder(const fs::path& folder, std::string& problem) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path probeName = folder / ".write-check";
+    RemoveLeftoverTemporaries(probeName); // a check that a kill cut short
+    std::string probe = probeName.string() + ".tmp-XXXXXX";
+    FileDescriptor file(::mkstemp(probe.data()));
+    if (!file.Valid()) {
+        problem = ec ? ec.message() : std::strerror(errno);
+        ReportedFolders().insert(folder.string());
         return false;
     }
+    fs::remove(probe, ec);
+    ReportedFolders().erase(folder.string());
     return true;
 }
+
+void Files::SetWriteStageHook(WriteStageHook hook) { StageHook() = std::move(hook); }
 
 // Only regular files are removed: a folder of that name is left alone (it no longer blocks
 // a write, since each write picks a fresh temporary name).
@@ -177,14 +243,15 @@ std::optional<fs::path> Files::MoveAside(const fs::path& path, std::string_view 
     return target;
 }
 
+// Written as a whole new file, so a kill during the copy leaves no half copy under the name.
 std::optional<fs::path> Files::CopyAside(const fs::path& path, std::string_view suffix) {
     const fs::path target = UnusedName(path, suffix);
-    std::error_code ec;
-    fs::copy_file(path, target, fs::copy_options::none, ec);
-    if (ec) {
-        Log::Error("{} could not be copied to {}: {}", path.string(), target.string(), ec.message());
+    const auto content = ReadAll(path);
+    if (!content) {
+        Log::Error("{} could not be copied to {}: it cannot be read", path.string(), target.string());
         return std::nullopt;
     }
+    if (!WriteAtomic(target, *content)) return std::nullopt;
     return target;
 }
 
@@ -193,17 +260,15 @@ bool Files::AppendText(const fs::path& path, std::string_view text) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (!f) {
-        Log::Error("Cannot append to {}", path.string());
-        return false;
+        return Failed(path, "Cannot append to {} ({})", path.string(), std::strerror(errno));
     }
     const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     const bool flushed = std::fflush(f) == 0;
     const bool closed = std::fclose(f) == 0;
     if (!written || !flushed || !closed) {
-        Log::Error("Cannot append to {}: write failed", path.string());
-        return false;
+        return Failed(path, "Cannot append to {}: write failed", path.string());
     }
-    return true;
+    return Succeeded(path);
 }
 
 fs::path DefaultDataFolder() {

@@ -3,6 +3,7 @@
 // content paths that cannot leave the content folder.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +22,22 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 // fresh name each time ("<path>.tmp-XXXXXX"), so nothing left over from an earlier write
 // can block this one.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
+// True when the last write or append of `path` failed and so did the one before it: a
+// failure that lasts is logged once, at its first write, and callers say theirs once too.
+bool FailedAgain(const std::filesystem::path& path);
+// Makes `folder` when missing and tries a file in it. False with the reason in `problem` when
+// nothing can be written there; the caller reports that once, and the failing writes into the
+// folder are not logged one by one (until one succeeds).
+bool CheckWritableFolder(const std::filesystem::path& folder, std::string& problem);
+// The points of WriteAtomic a crash test aims at: the temporary file made, half and then all
+// of the content in it, and the rename done.
+enum class WriteStage { TemporaryCreated, HalfWritten, Flushed, Renamed };
+using WriteStageHook = std::function<void(const std::filesystem::path& target, WriteStage stage)>;
+// Called at each stage of every atomic write (none by default; an empty hook removes it).
+void SetWriteStageHook(WriteStageHook hook);
 // Removes the temporary files that writes of `path` interrupted by a crash left beside it.
 void RemoveLeftoverTemporaries(const std::filesystem::path& path);
-// Appends to the end of `path` (created when missing) and flushes. For logs that only grow;
+// Appends to the end of `path` (created when missing) and flushes (failures as WriteAtomic's). For logs that only grow;
 // a crash can cut the last line short but never touches what was there before.
 bool AppendText(const std::filesystem::path& path, std::string_view text);
 bool Exists(const std::filesystem::path& path);
@@ -33,7 +47,7 @@ std::filesystem::path UnusedName(const std::filesystem::path& path, std::string_
 // Renames `path` to UnusedName(path, suffix), so nothing written later replaces it. Returns the
 // new path, or nothing (with a logged error) when it could not be moved.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view suffix);
-// The same, but a copy: `path` stays where it is.
+// The same, but a copy (written as WriteAtomic writes): `path` stays where it is.
 std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path, std::string_view suffix);
 } // namespace Files
 

@@ -35,8 +35,9 @@ void Preferences::Open(std::filesystem::path file) {
 
 // Each damaged file gets a name of its own, so a second one does not replace the first.
 void Preferences::SetAsideDamaged(const std::string& problem) {
-    Log::Error("Preferences file {} is damaged ({}); starting with empty preferences", file_.string(), problem);
-    if (const auto kept = Files::MoveAside(file_, ".damaged")) Log::Error("The damaged preferences file was kept as {}", kept->string());
+    const auto kept = Files::MoveAside(file_, ".damaged");
+    Log::Error("Preferences file {} is damaged ({}): {}, and the game starts with empty preferences", file_.string(), problem,
+               kept ? "it was kept as " + kept->string() : std::string("it could not be kept aside"));
 }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {

@@ -28,12 +28,15 @@ void LocalDB::InitData() {
 
 bool LocalDB::TryLoadData() {
     JsonReadNotes notes;
-    const SaveLoadResult result = SaveLoadSystem::LoadData(projectData, &notes);
+    std::string damage;
+    const SaveLoadResult result = SaveLoadSystem::LoadData(projectData, &notes, &damage);
     keepOriginalBeforeWrite_ = result == SaveLoadResult::Loaded && !notes.Empty();
     if (result == SaveLoadResult::Damaged) {
         loadedDamagedFile_ = true;
-        SaveLoadSystem::SetAsideDamagedFile<ProjectData>();
-        engine::Log::Error("Starting on a new player record because the save file could not be read");
+        const auto kept = SaveLoadSystem::SetAsideDamagedFile<ProjectData>();
+        const std::string file = SaveLoadSystem::GetPath(ProjectData::SaveLoadData.FileName).string();
+        engine::Log::Error("The save file {} is damaged ({}): {}, and the game starts on a new player record", file, damage,
+                           kept ? "it was kept as " + kept->string() : std::string("it could not be kept aside"));
     }
     return result == SaveLoadResult::Loaded;
 }

@@ -96,13 +96,21 @@ std::string ResourcesManager::GetResourceIconByType(ResourceType resourceType, R
 }
 
 const std::vector<ResourceType>& ResourcesManager::GetResourcesTypesByRace(ResourceRaceType targetRaceType) const {
-    if (!resourcesConfig) throw std::out_of_range("ResourcesManager has no ResourcesConfig");
-    return resourcesConfig->ResourcesByRaceTypes.At(targetRaceType);
+    static const std::vector<ResourceType> kNone;
+    const auto* types = resourcesConfig ? resourcesConfig->ResourcesByRaceTypes.Find(targetRaceType) : nullptr;
+    return types ? *types : kNone;
 }
 
 bool ResourcesManager::IsConsistentResource(ResourceType resourceType, ResourceRaceType targetRaceType) const {
     const auto& types = GetResourcesTypesByRace(targetRaceType);
     return std::find(types.begin(), types.end(), resourceType) != types.end();
+}
+
+ResourceRaceType ResourcesManager::RaceOf(ResourceType resourceType) const {
+    if (!resourcesConfig) return ResourceRaceType::Unknown;
+    for (const auto& [race, types] : resourcesConfig->ResourcesByRaceTypes)
+        if (std::find(types.begin(), types.end(), resourceType) != types.end()) return race;
+    return ResourceRaceType::Unknown;
 }
 
 std::string ResourcesManager::GetResourcePoolId(ResourceType resourceType, ResourceGradeType resourceGradeType) {

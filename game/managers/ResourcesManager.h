@@ -37,10 +37,12 @@ public:
     int GetResourcePrice(ResourceType resourceType, SalesResourcesType salesResourcesType) const;
     // The template's icon, or an empty text when there is no template (nothing logged).
     std::string GetResourceIconByType(ResourceType resourceType, ResourceGradeType resourceGradeType) const;
-    // The configuration's own list of the race's types; std::out_of_range for a race
-    // that the configuration does not list.
+    // The configuration's own list of the race's types; empty for a race that it does not
+    // list, or without a configuration (Setup has said so).
     const std::vector<ResourceType>& GetResourcesTypesByRace(ResourceRaceType targetRaceType) const;
     bool IsConsistentResource(ResourceType resourceType, ResourceRaceType targetRaceType) const;
+    // The race whose list holds the type; Unknown when no list does.
+    ResourceRaceType RaceOf(ResourceType resourceType) const;
 
     static std::string GetResourcePoolId(ResourceType resourceType, ResourceGradeType resourceGradeType);
 

@@ -10,6 +10,7 @@
 #include "game/managers/ResourcesManager.h"
 #include "game/productions/Resource.h"
 #include "game/productions/ResourceFlights.h"
+#include "game/tools/EnumNames.h"
 #include "game/productions/ResourcesZoneRegistry.h"
 
 namespace Kestrova {
@@ -27,8 +28,8 @@ void ResourcesZone::Setup(const std::string& zoneId) {
     RestoreContents();
 }
 
-// Rebuilds the items of the saved list without events. A type that has no template at this
-// grade cannot be shown: it is logged by the manager, dropped from the saved list (so the
+// Rebuilds the items of the saved list without events. A type that the configuration lists
+// under another race than the zone's is dropped with a warning. A type that has no template at this grade cannot be shown: it is logged by the manager, dropped from the saved list (so the
 // list keeps matching what the zone holds) and the rest is kept. No more items than the
 // capacity are rebuilt; the entries beyond it are dropped from the list the same way, with a
 // warning (see also SetCapacity).
@@ -42,8 +43,14 @@ void ResourcesZone::RestoreContents() {
     if (saved->size() > room) WarnDroppedBeyondCapacity(saved->size(), room);
     std::vector<ResourceType> kept;
     kept.reserve(std::min(saved->size(), room));
+    std::size_t foreign = 0;
     for (const ResourceType type : *saved) {
         if (kept.size() == room) break;
+        const ResourceRaceType race = resourcesManager ? resourcesManager->RaceOf(type) : ResourceRaceType::Unknown;
+        if (resourceRaceType != ResourceRaceType::Unknown && race != ResourceRaceType::Unknown && race != resourceRaceType) {
+            ++foreign; // no play puts it here: it could never be sold or used from this zone
+            continue;
+        }
         Resource* item = resourcesManager ? resourcesManager->GetResource(type, resourceGradeType) : nullptr;
         if (!item) continue;
         kept.push_back(type);
@@ -53,6 +60,9 @@ void ResourcesZone::RestoreContents() {
         containResources.push_back(item);
         RaiseCount(type);
     }
+    if (foreign > 0)
+        engine::Log::Warning("Zone {}: the save holds {} items of another race than {}, the only one it takes; they are dropped", id, foreign,
+                             EnumToString(resourceRaceType));
     if (kept.size() != saved->size()) *saved = std::move(kept);
     holdsOnlyRestoredItems = !containResources.empty();
 }

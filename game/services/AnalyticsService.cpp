@@ -41,6 +41,6 @@ void AnalyticsService::ReportEvent(std::string_view eventName, std::string_view 
         lineOpen_ = false;
         return;
     }
-    engine::Log::Error("Analytics event {} was not recorded", std::string(eventName));
+    if (!engine::Files::FailedAgain(eventsFile_)) engine::Log::Error("Analytics events are not recorded while {} cannot be written", eventsFile_.string());
     lineOpen_ = EndsMidLine(eventsFile_);
 }

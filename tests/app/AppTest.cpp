@@ -137,6 +137,7 @@ TEST(ScriptedInput, ParsesActionsAndNamesBadLines) {
         {"{\"t\": 1, \"key\": 5}", "\"key\" needs a key name"},
         {"{\"t\": 1, \"release\": false}", "line 1: \"release\" takes only true"},
         {"{\"t\": 1, \"release\": 1}", "\"release\" takes only true"},
+        {"{\"t\": 1, \"background\": false}", "\"background\" takes only true"},
         {"{\"t\": 1e300, \"release\": true}", "\"t\": a time in seconds from 0 to 86400"},
         {"{\"t\": -0.5, \"release\": true}", "\"t\""},
         {"{\"t\": 1, \"tap\": [-1, 5]}", "\"tap\" needs [x, y] in pixels"},

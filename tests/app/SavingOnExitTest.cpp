@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -158,6 +159,17 @@ bool HasDisplay() {
 #endif
 }
 
+// The prepared save, started and played; nothing when that failed (the failure is reported).
+std::unique_ptr<YardSession> StartAndPlay(const std::filesystem::path& dataDir) {
+    YardSession::PrepareSave(dataDir);
+    auto session = std::make_unique<YardSession>(dataDir);
+    EXPECT_TRUE(session->loaded);
+    if (!session->loaded) return nullptr;
+    session->Play();
+    if (testing::Test::HasFailure()) return nullptr;
+    return session;
+}
+
 class SavingOnExit : public testing::TestWithParam<Ending> {};
 
 } // namespace
@@ -167,11 +179,9 @@ TEST_P(SavingOnExit, TheNextStartHasTheCarriedItemsAndTheWallet) {
     TempDataFolder data;
     Progress before;
     {
-        YardSession::PrepareSave(data.Path());
-        YardSession session(data.Path());
-        ASSERT_TRUE(session.loaded);
-        session.Play();
-        if (HasFailure()) return;
+        const auto played = StartAndPlay(data.Path());
+        if (!played) return;
+        YardSession& session = *played;
         before = session.Now();
         ASSERT_GT(before.wallet, 0);
         ASSERT_GT(before.tradingZone, 0);
@@ -191,3 +201,26 @@ INSTANTIATE_TEST_SUITE_P(Endings, SavingOnExit,
                          testing::Values(Ending::HeadlessSigterm, Ending::HeadlessSigint, Ending::WindowClosed,
                                          Ending::WindowSigterm, Ending::QuitAfter),
                          NameOf);
+
+// A scripted trip to the background saves as the real one does, and the run goes on.
+TEST(SavingOnExit, AScriptedTripToTheBackgroundSavesAndPlayGoesOn) {
+    TempDataFolder data;
+    Progress before;
+    {
+        const auto played = StartAndPlay(data.Path());
+        if (!played) return;
+        YardSession& session = *played;
+        const std::filesystem::path script = data.Path() / "background.input";
+        std::ofstream(script) << "{\"t\": " << session.world->GetTime().time + 0.05f << ", \"background\": true}\n";
+        kestrova_app::AppOptions options = session.options;
+        options.inputFile = script;
+        options.frames = 10;
+        EXPECT_EQ(kestrova_app::RunHeadless(*session.world, options), 0);
+        EXPECT_FALSE(session.world->IsPaused());
+        before = session.Now();
+        ASSERT_GT(before.tradingZone, 0);
+    }
+    YardSession restarted(data.Path());
+    ASSERT_TRUE(restarted.loaded);
+    EXPECT_EQ(restarted.Now(), before);
+}

@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -145,5 +148,87 @@ TEST(Files, LeftoversOfInterruptedWritesGoAndNeverBlock) {
     EXPECT_FALSE(fs::exists(dir / "save.txt.tmp-Xy12Zw"));
     EXPECT_TRUE(fs::is_directory(dir / "save.txt.tmp"));
     EXPECT_TRUE(fs::exists(dir / "other.txt.tmp-Xy12Zw"));
+    fs::remove_all(dir);
+}
+
+// A copy of the folder taken at each stage of a write is what a kill at that moment leaves;
+// the next start must find the old or the new file whole, and nothing else beside it.
+TEST(Files, AWriteKilledAtAnyStageLeavesTheOldOrTheNewFile) {
+    const fs::path dir = TempDir("killed");
+    const fs::path file = dir / "live" / "save.txt";
+    const std::string oldText = "the previous save, long enough to be split";
+    const std::string newText = "the new save, also split in halves";
+    ASSERT_TRUE(Files::WriteAtomic(file, oldText));
+    std::vector<std::pair<Files::WriteStage, fs::path>> snapshots;
+    Files::SetWriteStageHook([&](const fs::path& target, Files::WriteStage stage) {
+        const fs::path copy = dir / ("at-stage-" + std::to_string(snapshots.size()));
+        fs::copy(target.parent_path(), copy);
+        snapshots.emplace_back(stage, copy / target.filename());
+    });
+    const bool written = Files::WriteAtomic(file, newText);
+    Files::SetWriteStageHook({});
+    ASSERT_TRUE(written);
+
+    const std::vector<std::pair<Files::WriteStage, std::string>> expected = {
+        {Files::WriteStage::TemporaryCreated, oldText},
+        {Files::WriteStage::HalfWritten, oldText},
+        {Files::WriteStage::Flushed, oldText},
+        {Files::WriteStage::Renamed, newText},
+    };
+    ASSERT_EQ(snapshots.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [stage, left] = snapshots[i];
+        EXPECT_EQ(stage, expected[i].first) << i;
+        Files::RemoveLeftoverTemporaries(left);
+        EXPECT_EQ(Files::ReadAll(left), expected[i].second) << "killed at stage " << i;
+        const auto entries = std::distance(fs::directory_iterator(left.parent_path()), fs::directory_iterator());
+        EXPECT_EQ(entries, 1) << "a temporary file was left after stage " << i;
+    }
+    fs::remove_all(dir);
+}
+
+// The start-up check of the data folder: a folder that cannot be written is reported once by
+// its caller, and the writes failing in it afterwards stay quiet until one succeeds.
+TEST(Files, AnUnwritableFolderIsReportedOnceAndItsWritesStayQuiet) {
+    const fs::path dir = TempDir("unwritable");
+    ASSERT_TRUE(Files::WriteAtomic(dir / "blocker", ""));
+    const fs::path folder = dir / "blocker" / "data";
+    std::string problem;
+    LogCapture capture;
+    EXPECT_FALSE(Files::CheckWritableFolder(folder, problem));
+    EXPECT_FALSE(problem.empty());
+    EXPECT_FALSE(Files::WriteAtomic(folder / "save.txt", "x"));
+    EXPECT_FALSE(Files::AppendText(folder / "log.txt", "x"));
+    EXPECT_TRUE(Files::FailedAgain(folder / "save.txt"));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+
+    // Elsewhere a lasting failure is logged at its first write only.
+    const fs::path other = dir / "blocker" / "other.txt";
+    EXPECT_FALSE(Files::WriteAtomic(other, "x"));
+    EXPECT_FALSE(Files::FailedAgain(other));
+    EXPECT_FALSE(Files::WriteAtomic(other, "x"));
+    EXPECT_TRUE(Files::FailedAgain(other));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+
+    ASSERT_TRUE(Files::WriteAtomic(dir / ".write-check.tmp-AbCdEf", "left by a kill"));
+    EXPECT_TRUE(Files::CheckWritableFolder(dir, problem));
+    EXPECT_FALSE(fs::exists(dir / ".write-check.tmp-AbCdEf"));
+    fs::remove_all(dir);
+}
+
+// A copy kept aside is written whole or not at all: a kill before its rename leaves no copy
+// under the name, only a temporary file.
+TEST(Files, ACopyKeptAsideIsWholeOrAbsent) {
+    const fs::path dir = TempDir("copy-aside");
+    const fs::path file = dir / "save.txt";
+    ASSERT_TRUE(Files::WriteAtomic(file, "the save as it was"));
+    std::vector<bool> copyNamedAtStage;
+    Files::SetWriteStageHook([&](const fs::path&, Files::WriteStage) { copyNamedAtStage.push_back(fs::exists(dir / "save.txt.original")); });
+    const auto kept = Files::CopyAside(file, ".original");
+    Files::SetWriteStageHook({});
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(copyNamedAtStage, (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(Files::ReadAll(*kept), "the save as it was");
+    EXPECT_EQ(Files::ReadAll(file), "the save as it was");
     fs::remove_all(dir);
 }

@@ -45,12 +45,16 @@ void Feed(int (*target)(const std::uint8_t*, std::size_t), const std::string& fi
 }
 
 class SaveFileSeed : public testing::TestWithParam<std::string> {};
+class SavedGameSeed : public testing::TestWithParam<std::string> {};
 class ContentSeed : public testing::TestWithParam<std::string> {};
 
 } // namespace
 
 TEST_P(SaveFileSeed, LoadsOrIsSetAsideAndSavesBackTheSame) { Feed(kestrova_fuzz::FuzzSaveFile, GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Corpus, SaveFileSeed, testing::ValuesIn(CorpusFiles("save_file")), SeedName);
+
+TEST_P(SavedGameSeed, StartsPlaysAndSavesWithoutAFault) { Feed(kestrova_fuzz::FuzzSavedGame, GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Corpus, SavedGameSeed, testing::ValuesIn(CorpusFiles("saved_game")), SeedName);
 
 TEST_P(ContentSeed, LoadsRunsAndTearsDownWithoutAFault) { Feed(kestrova_fuzz::FuzzContent, GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Corpus, ContentSeed, testing::ValuesIn(CorpusFiles("content")), SeedName);

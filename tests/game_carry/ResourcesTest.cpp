@@ -65,3 +65,12 @@ TEST(ResourcesManager, RaceListsComeFromTheConfiguration) {
     EXPECT_FALSE(w.resources->IsConsistentResource(ResourceType::Ruby, ResourceRaceType::Ore));
     EXPECT_EQ(&w.resources->GetResourcesTypesByRace(ResourceRaceType::Ore), &w.config->ResourcesByRaceTypes.At(ResourceRaceType::Ore));
 }
+
+// A resources configuration that failed to load leaves the yard without race lists; the
+// grinder and the shop ask for them every frame and must get an empty list, not a throw.
+TEST(ResourcesManager, WithoutAConfigurationRaceListsAreEmpty) {
+    engine::World world;
+    auto& resources = world.GetScene().CreateObject("ResourcesManager").AddComponent<ResourcesManager>();
+    EXPECT_TRUE(resources.GetResourcesTypesByRace(ResourceRaceType::Ore).empty());
+    EXPECT_FALSE(resources.IsConsistentResource(ResourceType::Copper, ResourceRaceType::Ore));
+}

@@ -93,6 +93,33 @@ TEST(ResourcesZone, RestoreSkipsATypeWithoutTemplateAndKeepsTheRest) {
     ExpectConsistent(zone);
 }
 
+// A saved item of another race than the zone's (a gem on an ore pile, ore on a gem pile) is
+// something no play puts there: it is dropped with a warning, and the saved list keeps
+// matching the zone.
+TEST(ResourcesZone, RestoreDropsItemsOfAnotherRace) {
+    struct Case {
+        ResourceRaceType zoneRace;
+        std::vector<ResourceType> saved;
+        std::vector<ResourceType> kept;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {ResourceRaceType::Ore, {ResourceType::Copper, ResourceType::Ruby, ResourceType::Silver}, {ResourceType::Copper, ResourceType::Silver},
+         "Zone Yard_Pile: the save holds 1 items of another race than Ore"},
+        {ResourceRaceType::Gem, {ResourceType::Copper, ResourceType::Ruby, ResourceType::Copper}, {ResourceType::Ruby},
+         "Zone Yard_Pile: the save holds 2 items of another race than Gem"},
+    };
+    for (const Case& c : cases) {
+        CarryTestWorld w;
+        w.playerDB->zonesResourcesData.Add("Yard_Pile", c.saved);
+        engine::LogCapture log;
+        ResourcesZone& zone = w.Zone("Pile", c.zoneRace, ResourceGradeType::Ore);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning)) << c.warning;
+        EXPECT_EQ(*zone.SavedContents(), c.kept) << c.warning;
+        ExpectConsistent(zone);
+    }
+}
+
 TEST(ResourcesZone, FreedSlotIsReusedAndTheNewestItemGoesFirst) {
     CarryTestWorld w;
     ResourcesZone& zone = w.Zone("Pile", ResourceRaceType::Ore, ResourceGradeType::Ore);

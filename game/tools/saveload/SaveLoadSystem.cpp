@@ -35,22 +35,18 @@ bool SaveLoadSystem::WriteText(const SaveLoadDataAttribute& attribute, const std
     const std::string encoded = GetEncryptor(attribute.EncryptionType)->Encode(json);
     const fs::path path = GetPath(attribute.FileName);
     if (engine::Files::WriteAtomic(path, encoded)) return true;
-    engine::Log::Error("The save file {} was not written; the previous one is kept", path.string());
+    if (!engine::Files::FailedAgain(path)) engine::Log::Error("The save file {} was not written; the previous one is kept", path.string());
     return false;
 }
 
 // The stored text of the file; whether it holds the record is seen when it is read.
-SaveLoadResult SaveLoadSystem::ReadFile(const SaveLoadDataAttribute& attribute, std::string& stored) {
+SaveLoadResult SaveLoadSystem::ReadFile(const SaveLoadDataAttribute& attribute, std::string& stored, std::string& problem) {
     const fs::path path = GetPath(attribute.FileName);
     engine::Files::RemoveLeftoverTemporaries(path);
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() == fs::file_type::not_found) return SaveLoadResult::NoFile;
-    std::string problem;
     auto text = engine::Files::ReadRegularFile(path, kMaxFileBytes, problem);
-    if (!text) {
-        ReportDamaged(attribute, problem);
-        return SaveLoadResult::Damaged;
-    }
+    if (!text) return SaveLoadResult::Damaged;
     stored = std::move(*text);
     return SaveLoadResult::Loaded;
 }
@@ -102,9 +98,7 @@ void SaveLoadSystem::ReportNotes(const SaveLoadDataAttribute& attribute, const J
 }
 
 std::optional<fs::path> SaveLoadSystem::SetAside(std::string_view fileName) {
-    const auto kept = engine::Files::MoveAside(GetPath(fileName), ".damaged");
-    if (kept) engine::Log::Error("The damaged save file was kept as {}", kept->string());
-    return kept;
+    return engine::Files::MoveAside(GetPath(fileName), ".damaged");
 }
 
 std::optional<fs::path> SaveLoadSystem::KeepCopy(std::string_view fileName) {

@@ -63,19 +63,24 @@ public:
 
     // Also removes temporary files that an interrupted save left beside the file. When the
     // file loads with unknown or missing members, they are logged and, when `notes` is
-    // given, handed back.
+    // given, handed back. What is wrong with a damaged file is logged, or, when `damage` is
+    // given, handed back there for the caller's own report.
     template <class T>
-    static SaveLoadResult LoadData(T& data, JsonReadNotes* notes = nullptr) {
+    static SaveLoadResult LoadData(T& data, JsonReadNotes* notes = nullptr, std::string* damage = nullptr) {
         const auto attribute = TryGetAttribute<T>();
         if constexpr (!HasSaveLoadData<T>) {
             return SaveLoadResult::NoAttribute;
         } else {
             std::string stored;
-            const SaveLoadResult read = ReadFile(*attribute, stored);
-            if (read != SaveLoadResult::Loaded) return read;
-            StoredTextRead loaded = ReadStoredText(stored, data);
+            std::string problem;
+            const SaveLoadResult read = ReadFile(*attribute, stored, problem);
+            StoredTextRead loaded;
+            if (read == SaveLoadResult::Loaded) loaded = ReadStoredText(stored, data);
+            else if (read == SaveLoadResult::Damaged) loaded.problem = problem;
+            else return read;
             if (loaded.result == SaveLoadResult::Damaged) {
-                ReportDamaged(*attribute, loaded.problem);
+                if (damage) *damage = loaded.problem;
+                else ReportDamaged(*attribute, loaded.problem);
                 return SaveLoadResult::Damaged;
             }
             if (!loaded.notes.Empty()) ReportNotes(*attribute, loaded.notes);
@@ -113,7 +118,8 @@ public:
 
     // Renames the record's file to a name not in use yet ("<file>.damaged", then
     // "<file>.damaged-2", ...), so that the next save does not overwrite it. Returns the
-    // new path, or nothing when the file could not be moved (an error is logged).
+    // new path (the caller reports it), or nothing when the file could not be moved (an error
+    // is logged).
     template <class T>
     static std::optional<std::filesystem::path> SetAsideDamagedFile() {
         const auto attribute = TryGetAttribute<T>();
@@ -155,7 +161,8 @@ private:
     static std::string_view WithoutTrailingSpace(std::string_view text);
     static std::string DecodeProblem(std::string_view stored);
     static bool WriteText(const SaveLoadDataAttribute& attribute, const std::string& json);
-    static SaveLoadResult ReadFile(const SaveLoadDataAttribute& attribute, std::string& stored);
+    // Damaged (with the reason in `problem`) when something that is not a readable file is there.
+    static SaveLoadResult ReadFile(const SaveLoadDataAttribute& attribute, std::string& stored, std::string& problem);
     static void ReportDamaged(const SaveLoadDataAttribute& attribute, std::string_view reason);
     static void ReportNotes(const SaveLoadDataAttribute& attribute, const JsonReadNotes& notes);
     static std::optional<std::filesystem::path> SetAside(std::string_view fileName);
