@@ -5,7 +5,7 @@
 #include "game/localdb/PlayerDB.h"
 #include "tests/game_shopfloor_counter/CounterWorld.h"
 
-using counter_test::CashboxSpec;
+using counter_test::CashboxLayout;
 using Kestrova::Cashbox;
 using Kestrova::ResourceType;
 
@@ -13,7 +13,7 @@ using Kestrova::ResourceType;
 TEST(Cashbox, TheFirstCashboxSetUpPaysOutTheSavedOrders) {
     CounterWorld yard;
     yard.Record().cacheOrderedResourcesTypes = {ResourceType::Copper, ResourceType::Silver};
-    CashboxSpec second;
+    CashboxLayout second;
     second.name = "SecondCashbox";
     Cashbox& first = yard.AddCashbox();
     Cashbox& other = yard.AddCashbox(second);
@@ -49,9 +49,9 @@ TEST(Cashbox, AFreeCashboxIsActiveAndRegisteredAtSetUp) {
 // Bought through its zone: OnActivate after the appearance, then registration.
 TEST(Cashbox, ABoughtCashboxRaisesOnActivateOnce) {
     CounterWorld yard;
-    CashboxSpec spec;
-    spec.price = 20;
-    Cashbox& cashbox = yard.AddCashbox(spec);
+    CashboxLayout layout;
+    layout.price = 20;
+    Cashbox& cashbox = yard.AddCashbox(layout);
     int activations = 0;
     cashbox.OnActivate.Subscribe([&] { ++activations; });
     cashbox.Setup();

@@ -34,7 +34,7 @@ constexpr const char* kSpeedConfigPath = "configs/CashierSpeed.json";
 
 inline nlohmann::json Position(engine::Vec3 p) { return {p.x, p.y, p.z}; }
 
-struct CashboxSpec {
+struct CashboxLayout {
     std::string name = "Cashbox";
     std::vector<engine::Vec3> waypoints{{0.f, 0.f, 0.f}, {0.f, 0.f, 2.5f}};
     float offset = 1.f;
@@ -42,29 +42,29 @@ struct CashboxSpec {
     int price = 0; // 0: no purchase zone, bought from the start
 };
 
-inline nlohmann::json CashboxObject(const CashboxSpec& spec) {
-    const std::string& n = spec.name;
+inline nlohmann::json CashboxObject(const CashboxLayout& layout) {
+    const std::string& n = layout.name;
     nlohmann::json waypoints = nlohmann::json::array();
-    for (std::size_t i = 0; i < spec.waypoints.size(); ++i)
-        waypoints.push_back({{"name", "W" + std::to_string(i)}, {"position", Position(spec.waypoints[i])}});
+    for (std::size_t i = 0; i < layout.waypoints.size(); ++i)
+        waypoints.push_back({{"name", "W" + std::to_string(i)}, {"position", Position(layout.waypoints[i])}});
     nlohmann::json children = {
-        {{"name", "ServicePoint"}, {"position", Position(spec.servicePoint)}},
+        {{"name", "ServicePoint"}, {"position", Position(layout.servicePoint)}},
         {{"name", "QueuePath"}, {"children", waypoints}},
         {{"name", "CashierPoint"}, {"position", {1.f, 0.f, -1.f}}},
         {{"name", "Marker"}, {"components", {{{"type", "SpriteRenderer"}}}}},
         {{"name", "Money"}, {"components", {{{"type", "MoneyResourcesZone"}}}}},
         {{"name", "View"}},
     };
-    if (spec.price > 0) children.push_back(PurchaseZoneObject(n));
+    if (layout.price > 0) children.push_back(PurchaseZoneObject(n));
     return {{"name", n},
             {"components",
              {{{"type", "Cashbox"},
                {"fields",
-                {{"purchasableData", {{"purchasePrice", spec.price}}},
+                {{"purchasableData", {{"purchasePrice", layout.price}}},
                  {"view", n + "/View"},
                  {"moneyStorageZone", n + "/Money"},
                  {"servicePoint", n + "/ServicePoint"},
-                 {"servicePointOffset", spec.offset},
+                 {"servicePointOffset", layout.offset},
                  {"queuePathRef", n + "/QueuePath"},
                  {"cashierPoint", n + "/CashierPoint"},
                  {"interactZoneView", n + "/Marker"}}}}}},
@@ -95,9 +95,9 @@ public:
         AddCounterServices();
     }
 
-    Kestrova::Cashbox& AddCashbox(const counter_test::CashboxSpec& spec = {}) {
-        Load(nlohmann::json::array({counter_test::CashboxObject(spec)}), spec.name);
-        return *Scene().Find(spec.name)->GetComponent<Kestrova::Cashbox>();
+    Kestrova::Cashbox& AddCashbox(const counter_test::CashboxLayout& layout = {}) {
+        Load(nlohmann::json::array({counter_test::CashboxObject(layout)}), layout.name);
+        return *Scene().Find(layout.name)->GetComponent<Kestrova::Cashbox>();
     }
     // A cashbox with its cashier zone: an activator at `activatorPrice` and an upgrader
     // offering `offers`, loaded together (their references cross).
@@ -108,16 +108,16 @@ public:
         Kestrova::Cashier* Cashier() const { return cashbox->Cashier(); }
     };
     Counter AddCounter(int activatorPrice, const std::vector<int>& offers) {
-        const counter_test::CashboxSpec spec;
+        const counter_test::CashboxLayout layout;
         nlohmann::json prices = nlohmann::json::array();
         for (const int price : offers) prices.push_back({{"purchasePrice", price}});
-        Load(nlohmann::json::array({counter_test::CashboxObject(spec),
-              PurchasableObject("Activator", "CashierActivator", {{"cashbox", spec.name}, {"purchasableData", {{"purchasePrice", activatorPrice}}}}),
+        Load(nlohmann::json::array({counter_test::CashboxObject(layout),
+              PurchasableObject("Activator", "CashierActivator", {{"cashbox", layout.name}, {"purchasableData", {{"purchasePrice", activatorPrice}}}}),
               PurchasableObject("Upgrader", "CashierUpgrader",
-                                {{"cashbox", spec.name}, {"upgradesPurchaseData", prices}, {"upgradeConfig", counter_test::kSpeedConfigPath}})}),
+                                {{"cashbox", layout.name}, {"upgradesPurchaseData", prices}, {"upgradeConfig", counter_test::kSpeedConfigPath}})}),
              "Counter");
         Counter counter;
-        counter.cashbox = Scene().Find(spec.name)->GetComponent<Kestrova::Cashbox>();
+        counter.cashbox = Scene().Find(layout.name)->GetComponent<Kestrova::Cashbox>();
         counter.activator = Scene().Find("Activator")->GetComponent<Kestrova::CashierActivator>();
         counter.upgrader = Scene().Find("Upgrader")->GetComponent<Kestrova::CashierUpgrader>();
         return counter;

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "tests/game_shopfloor_counter/CounterWorld.h"
 
-using counter_test::CashboxSpec;
+using counter_test::CashboxLayout;
 using Kestrova::Cashbox;
 
 namespace {
@@ -24,9 +24,9 @@ void ExpectNear(engine::Vec3 actual, engine::Vec3 expected) {
 // second waypoint on the same spot adds nothing. Each place faces the one in front of it.
 TEST(CashboxQueue, PlacesLieEvenlyAlongEachSegmentEndingAtItsEnd) {
     CounterWorld yard;
-    CashboxSpec spec;
-    spec.waypoints = {{0.f, 0.f, 0.f}, {0.f, 0.f, 2.5f}, {0.f, 0.f, 2.5f}};
-    Cashbox& cashbox = yard.AddCashbox(spec);
+    CashboxLayout layout;
+    layout.waypoints = {{0.f, 0.f, 0.f}, {0.f, 0.f, 2.5f}, {0.f, 0.f, 2.5f}};
+    Cashbox& cashbox = yard.AddCashbox(layout);
     cashbox.Setup();
 
     ASSERT_EQ(cashbox.QueuePointsCount(), 3);
@@ -61,9 +61,9 @@ TEST(CashboxQueue, FreePlaceTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CounterWorld yard;
-        CashboxSpec spec;
-        spec.waypoints = {{0.f, 0.f, 0.f}, {0.f, 0.f, c.pathLength}};
-        Cashbox& cashbox = yard.AddCashbox(spec);
+        CashboxLayout layout;
+        layout.waypoints = {{0.f, 0.f, 0.f}, {0.f, 0.f, c.pathLength}};
+        Cashbox& cashbox = yard.AddCashbox(layout);
         cashbox.Setup();
         if (c.withCashier) cashbox.SetCashier(yard.AddCashier());
         for (const int index : c.taken) cashbox.OccupyPointByIndex(index);
@@ -77,9 +77,9 @@ TEST(CashboxQueue, FreePlaceTable) {
 // last place's rotation, and is the one offered.
 TEST(CashboxQueue, AnAppendedPlaceContinuesTheQueue) {
     CounterWorld yard;
-    CashboxSpec spec;
-    spec.waypoints = {{0.f, 0.f, 0.f}, {3.f, 0.f, 0.f}};
-    Cashbox& cashbox = yard.AddCashbox(spec);
+    CashboxLayout layout;
+    layout.waypoints = {{0.f, 0.f, 0.f}, {3.f, 0.f, 0.f}};
+    Cashbox& cashbox = yard.AddCashbox(layout);
     cashbox.Setup();
     cashbox.SetCashier(yard.AddCashier());
     for (int i = 0; i < 3; ++i) cashbox.OccupyPointByIndex(i);
@@ -127,10 +127,10 @@ TEST(CashboxQueue, AQueueThatCannotBeLaidOutIsNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CounterWorld yard;
-        CashboxSpec spec;
-        spec.waypoints = c.waypoints;
-        spec.offset = c.offset;
-        Cashbox& cashbox = yard.AddCashbox(spec);
+        CashboxLayout layout;
+        layout.waypoints = c.waypoints;
+        layout.offset = c.offset;
+        Cashbox& cashbox = yard.AddCashbox(layout);
         engine::LogCapture capture;
         cashbox.Setup();
         EXPECT_EQ(cashbox.QueuePointsCount(), 0);
