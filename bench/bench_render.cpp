@@ -26,34 +26,12 @@
 #include "render/SceneCollector.h"
 #include "render/SdlGlWindow.h"
 #include "render/UiDrawer.h"
+#include "bench/BenchGl.h"
 
 namespace {
 
-constexpr glm::ivec2 kFrame{1280, 720};
-
-struct GlSetup {
-    std::unique_ptr<render::SdlGlWindow> window;
-    std::unique_ptr<render::Renderer> renderer;
-    std::unique_ptr<render::RenderTarget> target;
-    std::string error;
-
-    static GlSetup& Get() {
-        static GlSetup setup = [] {
-            GlSetup s;
-            render::WindowSettings settings;
-            settings.hidden = true;
-            settings.width = kFrame.x;
-            settings.height = kFrame.y;
-            s.window = render::SdlGlWindow::Create(settings, s.error);
-            if (s.window) {
-                s.renderer = std::make_unique<render::Renderer>();
-                s.target = std::make_unique<render::RenderTarget>(kFrame);
-            }
-            return s;
-        }();
-        return setup;
-    }
-};
+constexpr glm::ivec2 kFrame = kBenchFrame;
+using GlSetup = BenchGl;
 
 render::Camera YardCamera() { return render::Camera::LookAt({0.f, 26.f, -30.f}, {0.f, 0.f, 6.f}, 50.f); }
 

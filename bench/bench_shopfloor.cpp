@@ -14,6 +14,7 @@
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
 #include "app/InputFeed.h"
+#include "bench/BenchStandPoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -132,22 +133,9 @@ private:
             if (!products || !products->HasParts()) return false;
             products->SetParts(products->TargetPoints(), products->GetResourcesZone(), shelf.product, kShelfStock);
             products->GetResourcesZone().SetCapacity(kShelfStock); // before its set-up restores the stock
-            AddStandPoints(*object);
+            AddShelfStandPoints(world->GetScene(), *object, kStandPointsPerShelf);
         }
         return true;
-    }
-
-    // Extra stand points in a second and third row in front of the shelf.
-    void AddStandPoints(engine::GameObject& shelf) {
-        engine::Transform* parent = shelf.GetTransform().Find("StandPoints/InteractPoints");
-        if (!parent) return;
-        const engine::Transform& first = *parent->Children().front();
-        for (int i = static_cast<int>(parent->Children().size()); i < kStandPointsPerShelf; ++i) {
-            engine::GameObject& point = world->GetScene().CreateObject("ExtraPoint" + std::to_string(i), parent);
-            const float row = static_cast<float>(i / 5);
-            const float column = static_cast<float>(i % 5) - 2.f;
-            point.GetTransform().SetLocalPosition(first.LocalPosition() + engine::Vec3(column * 0.7f, 0.f, -0.8f * row));
-        }
     }
 
     // The player serves at the second checkout: it walks onto the serving spot from behind

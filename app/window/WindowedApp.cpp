@@ -136,6 +136,11 @@ private:
         TakeDueScreenshots(drawable);
         pacer_.Pace(world_.GetTime());
         window_.Swap();
+        if (!firstFramePresented_) {
+            firstFramePresented_ = true;
+            // What start-up measurements wait for (shown with --verbose).
+            engine::Log::Info("first frame presented");
+        }
     }
 
     void TakeDueScreenshots(glm::ivec2 drawable) {
@@ -188,6 +193,7 @@ private:
     bool quit_ = false;
     bool paused_ = false;
     bool failed_ = false;
+    bool firstFramePresented_ = false;
 };
 
 } // namespace

@@ -81,11 +81,11 @@ bool NavMeshAgent::Warp(const Vec3& position) {
 
 void NavMeshAgent::SetStopped(bool stopped) {
     stopped_ = stopped;
-    if (Live()) system_->Crowd().SetStopped(id_, stopped);
+    if (Live()) system_->CrowdAsBuilt().SetStopped(id_, stopped);
 }
 
 void NavMeshAgent::ApplyParams() {
-    if (Live()) system_->Crowd().SetParams(id_, params_);
+    if (Live()) system_->CrowdAsBuilt().SetParams(id_, params_);
 }
 
 void NavMeshAgent::SetSpeed(float speed) {

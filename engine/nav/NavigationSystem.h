@@ -36,6 +36,9 @@ public:
     // The mesh, built first when it is out of date.
     const NavMesh& Mesh();
     NavCrowd& Crowd();
+    // The crowd without building first, for what needs no mesh (an agent's parameters and
+    // stopped flag): setting up agents while a scene loads then costs no extra build.
+    NavCrowd& CrowdAsBuilt() { return crowd_; }
 
     // Bookkeeping of the components (from their OnEnable / OnDisable).
     void Add(NavMeshSurface& surface);

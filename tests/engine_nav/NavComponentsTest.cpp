@@ -68,6 +68,22 @@ TEST_F(NavComponents, AgentWalksItsTransformRoundTheWallAndArrives) {
     EXPECT_TRUE(facedTheWay);
 }
 
+// A scene setting its agents up (speed, stopped) builds no mesh for it: the one build comes
+// when a path is first needed, and the agents walk at the speed they were given.
+TEST_F(NavComponents, SettingUpAnAgentBuildsNoMesh) {
+    NavMeshAgent& agent = SpawnAgent({-4.f, 0.f, -7.f});
+    agent.SetSpeed(1.f);
+    agent.SetStopped(true);
+    agent.SetStopped(false);
+    NavigationSystem& navigation = *world.GetSystem<NavigationSystem>();
+    EXPECT_TRUE(navigation.IsDirty());
+    ASSERT_TRUE(agent.SetDestination({4.f, 0.f, -7.f}));
+    const int version = navigation.Mesh().Version();
+    for (int frame = 0; frame < 60; ++frame) world.Tick(kFrame);
+    EXPECT_EQ(navigation.Mesh().Version(), version);
+    EXPECT_NEAR(agent.GetTransform().Position().x, -3.f, 0.15f) << "a second at 1 m/s";
+}
+
 TEST_F(NavComponents, WarpSnapsASpawnedMoverOntoTheMesh) {
     NavMeshAgent& mover = SpawnAgent({10.4f, 0.f, 3.f}); // beside the floor
     ASSERT_TRUE(mover.Warp(mover.GetTransform().Position()));

@@ -42,4 +42,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, YardNavMeshPoints,
                              return name;
                          });
 
+// The grinder shows a tray on its belt while the tray carries something: the belt's own
+// shapes cover that ground, so a tray coming and going leaves the mesh as it is.
+TEST(YardNavMesh, TraysComingAndGoingOnTheGrinderBeltKeepTheMesh) {
+    WorkersYard yard;
+    yard.Start({});
+    auto* navigation = yard.game->world->GetSystem<engine::NavigationSystem>();
+    ASSERT_NE(navigation, nullptr);
+    navigation->Mesh();
+    engine::GameObject& tray = yard.game->Object("Shop/Grinder/ShopPart/Conveyor/Slots/Slot1");
+    for (const bool shown : {true, false}) {
+        tray.SetActive(shown);
+        EXPECT_FALSE(navigation->IsDirty()) << (shown ? "shown" : "hidden");
+    }
+    EXPECT_FALSE(navigation->Mesh().SamplePosition(yard.game->Object("Shop/Grinder/ShopPart/Conveyor/Belt").GetTransform().Position(), kNear))
+        << "the belt itself is walked around";
+}
+
 } // namespace

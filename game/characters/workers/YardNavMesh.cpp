@@ -20,7 +20,16 @@ namespace Kestrova {
 
 namespace {
 constexpr float kFlatHeight = 0.1f; // markings on the floor are walked over
+
+// A part its machine shows and hides as it works (a tray on a belt while it carries
+// something) is hidden below the root when the yard is marked. The machine's fixed shapes
+// already cover its ground; an obstacle on the part would rebuild the mesh at each switch.
+bool SwitchedBelowRoot(const engine::GameObject& object, const engine::GameObject& root) {
+    for (const engine::Transform* t = &object.GetTransform(); t && t != &root.GetTransform(); t = t->Parent())
+        if (!t->GetGameObject().ActiveSelf()) return true;
+    return false;
 }
+} // namespace
 
 void YardNavMesh::Start() { MarkYard(); }
 
@@ -75,7 +84,7 @@ void YardNavMesh::MarkObstacles(engine::GameObject& root, float floorTop) {
         const engine::Bounds world = local.Transformed(object.GetTransform().LocalToWorldMatrix());
         if (world.Size().y < kFlatHeight && world.Min().y <= floorTop + kFlatHeight) continue;
         if (world.Min().y > floorTop + kHeadroom) continue;
-        if (object.GetComponent<engine::NavMeshObstacle>()) continue;
+        if (object.GetComponent<engine::NavMeshObstacle>() || SwitchedBelowRoot(object, root)) continue;
         // Down to the floor, in the object's own units (machines stand upright).
         const float scaleY = object.GetTransform().LossyScale().y;
         const float down = scaleY > 0.f ? std::max(0.f, world.Min().y - floorTop) / scaleY : 0.f;

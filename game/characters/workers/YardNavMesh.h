@@ -3,7 +3,8 @@
 // on and every shape under the obstacle roots (machines, belts, boards, the fence) is cut
 // out, from the floor up, so movers walk around them. Floors and roots are named by their
 // scene paths, as they belong to other parts of the scene. Obstacles under an inactive root (a
-// department not bought yet) count from the moment it is shown. When a root moves (the
+// department not bought yet) count from the moment it is shown; parts hidden below a root
+// (trays on a belt, shown while they carry) are left out. When a root moves (the
 // grinder follows the newest mine entrance) the mesh is built again.
 #include <string>
 #include <vector>
