@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "bench/BenchBundledGame.h"
 #include "app/Bootstrap.h"
 #include "app/InputFeed.h"
 #include "engine/core/Scene.h"
@@ -61,10 +62,7 @@ const GrinderOutput kGrinderOutputs[] = {{"Grinder_OreOutputZone", ResourceType:
 class LateGame {
 public:
     LateGame() {
-        options.headless = true;
-        options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
-        options.dataDir = std::filesystem::temp_directory_path() / "kestrova-bench-late-game";
-        std::filesystem::remove_all(*options.dataDir);
+        options = BundledGameBenchOptions("kestrova-bench-late-game");
         late_game::CopyFixtureTo(*options.dataDir);
         std::string error;
         loaded = kestrova_app::SetUpWorld(*world, options, error) && AddStandPoints();

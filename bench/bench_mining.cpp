@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "bench/BenchBundledGame.h"
 #include "app/Bootstrap.h"
 #include "app/InputFeed.h"
 #include "engine/core/GameObject.h"
@@ -34,10 +35,7 @@ constexpr int kSettling = 100;
 class LargestLevel {
 public:
     LargestLevel() {
-        options.headless = true;
-        options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
-        options.dataDir = std::filesystem::temp_directory_path() / "kestrova-bench-mining";
-        std::filesystem::remove_all(*options.dataDir);
+        options = BundledGameBenchOptions("kestrova-bench-mining");
         std::string error;
         loaded = kestrova_app::SetUpWorld(world, options, error);
         if (!loaded) return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "bench/BenchBundledGame.h"
 #include "app/Bootstrap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -35,10 +36,7 @@ constexpr int kIngots = 12; // the furnace output's capacity
 class HaulingYard {
 public:
     HaulingYard() {
-        options.headless = true;
-        options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
-        options.dataDir = std::filesystem::temp_directory_path() / "kestrova-bench-movers";
-        std::filesystem::remove_all(*options.dataDir);
+        options = BundledGameBenchOptions("kestrova-bench-movers");
         if (!PrepareRecord()) return;
         world = std::make_unique<engine::World>();
         std::string error;

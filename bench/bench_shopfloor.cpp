@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "bench/BenchBundledGame.h"
 #include "app/Bootstrap.h"
 #include "app/InputFeed.h"
 #include "bench/BenchStandPoints.h"
@@ -50,10 +51,7 @@ const std::vector<Shelf> kShelves = {{"IngotShelf", ResourceType::Copper}, {"Gem
 class BusyShopFloor {
 public:
     BusyShopFloor() {
-        options.headless = true;
-        options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
-        options.dataDir = std::filesystem::temp_directory_path() / "kestrova-bench-shopfloor";
-        std::filesystem::remove_all(*options.dataDir);
+        options = BundledGameBenchOptions("kestrova-bench-shopfloor");
         if (!PrepareRecord()) return;
         world = std::make_unique<engine::World>();
         std::string error;

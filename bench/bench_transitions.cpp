@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "bench/BenchBundledGame.h"
 #include "app/Bootstrap.h"
 #include "engine/core/World.h"
 #include "game/core/Mediator.h"
@@ -19,10 +20,7 @@ using namespace Kestrova;
 class Trip {
 public:
     Trip() {
-        options.headless = true;
-        options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
-        options.dataDir = std::filesystem::temp_directory_path() / "kestrova-bench-transitions";
-        std::filesystem::remove_all(*options.dataDir);
+        options = BundledGameBenchOptions("kestrova-bench-transitions");
         std::string error;
         loaded = kestrova_app::SetUpWorld(world, options, error);
         if (!loaded) return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "bench/BenchBundledGame.h"
 #include "app/Bootstrap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -47,10 +48,7 @@ const std::vector<DepartmentStock> kDepartments = {
 class BusyYard {
 public:
     BusyYard() {
-        options.headless = true;
-        options.contentDir = std::filesystem::path(KESTROVA_SOURCE_DIR) / "content";
-        options.dataDir = std::filesystem::temp_directory_path() / "kestrova-bench-yard";
-        std::filesystem::remove_all(*options.dataDir);
+        options = BundledGameBenchOptions("kestrova-bench-yard");
         if (!PrepareRecord()) return;
         world = std::make_unique<engine::World>();
         std::string error;

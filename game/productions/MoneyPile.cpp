@@ -32,10 +32,7 @@ void MoneyPile::LayStartingCoins() {
     for (int i = 0; i < startingCoins; ++i) {
         Resource* coin = resources->GetResource(ResourceType::Money, ResourceGradeType::Default);
         if (!coin) return;
-        engine::Transform& transform = coin->GetTransform();
-        transform.SetParent(zone->GetResourceReceiveRootPoint(), false);
-        transform.SetLocalPosition(zone->GetResourceReceivePosition(*coin));
-        transform.SetLocalRotation(zone->GetResourceReceiveRotation(*coin));
+        zone->PlaceAtNextLanding(*coin);
         zone->AddResource(*coin);
     }
 }

@@ -68,6 +68,13 @@ engine::Quat MoneyResourcesZone::GetResourceReceiveRotation(Resource& /*coin*/) 
     return resourcesGridPattern.GetRotation(GetShownAmount());
 }
 
+void MoneyResourcesZone::PlaceAtNextLanding(Resource& coin) {
+    engine::Transform& transform = coin.GetTransform();
+    transform.SetParent(GetResourceReceiveRootPoint(), false);
+    transform.SetLocalPosition(GetResourceReceivePosition(coin));
+    transform.SetLocalRotation(GetResourceReceiveRotation(coin));
+}
+
 Resource* MoneyResourcesZone::GetResource() {
     Resource* coin = nullptr;
     if (notVisibleResourcesAmount > 0) {

@@ -50,6 +50,9 @@ public:
     // The cell of the next shown coin; nothing is reserved.
     engine::Vec3 GetResourceReceivePosition(Resource& coin) override;
     engine::Quat GetResourceReceiveRotation(Resource& coin) override;
+    // Puts a coin straight onto the next cell, for payers whose coins do not fly; the payer
+    // then hands it over with AddResource.
+    void PlaceAtNextLanding(Resource& coin);
     // Characters never put anything here.
     bool CanReceive() override { return false; }
     bool HasSpace() override { return true; }

@@ -252,10 +252,8 @@ void Customer::Pay() {
         for (int i = 0; i < price; ++i) {
             Resource* coin = resources->GetResource(ResourceType::Money, ResourceGradeType::Default);
             if (!coin) break;
+            zone->PlaceAtNextLanding(*coin);
             engine::Transform& coinTransform = coin->GetTransform();
-            coinTransform.SetParent(zone->GetResourceReceiveRootPoint(), false);
-            coinTransform.SetLocalPosition(zone->GetResourceReceivePosition(*coin));
-            coinTransform.SetLocalRotation(zone->GetResourceReceiveRotation(*coin));
             coinTransform.SetLocalScale(engine::Vec3(0.f));
             engine::TweensOf(coinTransform).Scale(coinTransform, 1.f, kCoinGrowSeconds);
             zone->AddResource(*coin);

@@ -105,10 +105,7 @@ void Cashbox::PayOutCachedOrders() {
         for (int i = 0; i < price; ++i) {
             Resource* coin = resourcesManager->GetResource(ResourceType::Money, ResourceGradeType::Default);
             if (!coin) break;
-            engine::Transform& transform = coin->GetTransform();
-            transform.SetParent(moneyStorageZone->GetResourceReceiveRootPoint(), true);
-            transform.SetLocalPosition(moneyStorageZone->GetResourceReceivePosition(*coin));
-            transform.SetLocalRotation(moneyStorageZone->GetResourceReceiveRotation(*coin));
+            moneyStorageZone->PlaceAtNextLanding(*coin);
             moneyStorageZone->AddResource(*coin);
         }
     }
