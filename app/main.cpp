@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 #include "app/Bootstrap.h"
 #include "app/HeadlessRunner.h"
+#include "app/StartupStages.h"
 #include "app/WriteStageTrace.h"
 #include "engine/core/Log.h"
 #if defined(KESTROVA_WINDOWED) && __has_include("app/window/WindowedApp.h")
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestrova: %s\n", error.c_str());
         return 1;
     }
+    kestrova_app::LogStartupStage("scene loaded");
     if (options->headless) return kestrova_app::RunHeadless(world, *options);
 #ifdef KESTROVA_HAS_WINDOW
     return kestrova_app::RunWindowed(world, *options);

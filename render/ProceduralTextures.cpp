@@ -119,4 +119,21 @@ ImageRgba MakeSpriteImage(SpriteShape shape) {
     return image;
 }
 
+ImageRgba HalfSize(const ImageRgba& image) {
+    ImageRgba half;
+    half.width = std::max(image.width / 2, 1);
+    half.height = std::max(image.height / 2, 1);
+    half.pixels.resize(static_cast<std::size_t>(half.width * half.height * 4));
+    for (int y = 0; y < half.height; ++y)
+        for (int x = 0; x < half.width; ++x) {
+            const int x0 = std::min(2 * x, image.width - 1), x1 = std::min(2 * x + 1, image.width - 1);
+            const int y0 = std::min(2 * y, image.height - 1), y1 = std::min(2 * y + 1, image.height - 1);
+            for (int c = 0; c < 4; ++c) {
+                const int sum = image.At(x0, y0)[c] + image.At(x1, y0)[c] + image.At(x0, y1)[c] + image.At(x1, y1)[c];
+                half.At(x, y)[c] = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    return half;
+}
+
 } // namespace render

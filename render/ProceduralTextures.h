@@ -24,4 +24,9 @@ inline constexpr int kSpriteTextureSize = 128;
 ImageRgba MakePatternImage(engine::TexturePattern pattern);
 ImageRgba MakeSpriteImage(engine::SpriteShape shape);
 
+// The image at half its width and height, each pixel the mean of the four it covers (sizes are
+// powers of two). Mipmaps are made this way rather than by the driver, whose first mipmap pass
+// costs a software renderer a shader compile at start-up.
+ImageRgba HalfSize(const ImageRgba& image);
+
 } // namespace render

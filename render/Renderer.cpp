@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -39,16 +40,21 @@ constexpr GLuint kExtraLocation = 8;
 constexpr GLuint kNormalLocation = 9;
 constexpr int kTextFloatsPerVertex = 9; // position 3, uv 2, colour 4
 
-GlTexture MakeTextureArray(const std::vector<ImageRgba>& layers, GLenum wrap) {
+// Every layer the same power-of-two size; the whole mipmap chain is uploaded, down to 1x1.
+GlTexture MakeTextureArray(std::vector<ImageRgba> layers, GLenum wrap) {
     GlTexture texture = MakeTexture();
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture.Get());
-    const int size = layers.front().width;
-    std::vector<std::uint8_t> pixels;
-    for (const ImageRgba& layer : layers) pixels.insert(pixels.end(), layer.pixels.begin(), layer.pixels.end());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size, size, static_cast<GLsizei>(layers.size()), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    std::vector<std::uint8_t> pixels;
+    for (GLint level = 0;; ++level) {
+        pixels.clear();
+        for (const ImageRgba& layer : layers) pixels.insert(pixels.end(), layer.pixels.begin(), layer.pixels.end());
+        const ImageRgba& first = layers.front();
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, first.width, first.height, static_cast<GLsizei>(layers.size()), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (first.width == 1 && first.height == 1) break;
+        for (ImageRgba& layer : layers) layer = HalfSize(layer);
+    }
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
@@ -166,10 +172,10 @@ Renderer::Renderer() {
 
     std::vector<ImageRgba> patterns;
     for (int i = 0; i < engine::kTexturePatternCount; ++i) patterns.push_back(MakePatternImage(static_cast<engine::TexturePattern>(i)));
-    patterns_ = MakeTextureArray(patterns, GL_REPEAT);
+    patterns_ = MakeTextureArray(std::move(patterns), GL_REPEAT);
     std::vector<ImageRgba> sprites;
     for (int i = 0; i < engine::kSpriteShapeCount; ++i) sprites.push_back(MakeSpriteImage(static_cast<engine::SpriteShape>(i)));
-    spriteImages_ = MakeTextureArray(sprites, GL_CLAMP_TO_EDGE);
+    spriteImages_ = MakeTextureArray(std::move(sprites), GL_CLAMP_TO_EDGE);
 
     textVao_ = MakeVertexArray();
     textVertices_ = MakeBuffer();

@@ -28,6 +28,8 @@ p = subprocess.Popen([game, "--content", "content", "--data-dir", data, "--verbo
                      stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
 first = None
 for line in p.stderr:
+    if "start-up:" in line:
+        print("  " + line.strip())  # the game's own stage times, from its static set-up
     if first is None and "first frame presented" in line:
         first = time.monotonic() - start
 p.wait()

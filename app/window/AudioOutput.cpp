@@ -17,6 +17,7 @@ AudioOutput::AudioOutput(int sampleRate, Source source) : source_(std::move(sour
         engine::Log::Warning("No audio ({}): the game plays without sound", SDL_GetError());
         return;
     }
+    audioStarted_ = true;
     SDL_AudioSpec wanted{};
     wanted.freq = sampleRate;
     wanted.format = AUDIO_F32SYS;
@@ -26,8 +27,9 @@ AudioOutput::AudioOutput(int sampleRate, Source source) : source_(std::move(sour
     wanted.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
+        // The subsystem stays up until Close: shutting it down here waits on SDL's device
+        // watcher thread, which held up the first frame by a tenth of a second.
         engine::Log::Warning("No audio device ({}): the game plays without sound", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     SDL_PauseAudioDevice(device_, 0);
@@ -36,10 +38,10 @@ AudioOutput::AudioOutput(int sampleRate, Source source) : source_(std::move(sour
 AudioOutput::~AudioOutput() { Close(); }
 
 void AudioOutput::Close() {
-    if (!device_) return;
-    SDL_CloseAudioDevice(device_); // waits for a running callback to return
+    if (device_) SDL_CloseAudioDevice(device_); // waits for a running callback to return
     device_ = 0;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted_ = false;
 }
 
 void AudioOutput::Fill(void* self, Uint8* stream, int bytes) {

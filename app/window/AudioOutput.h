@@ -31,6 +31,7 @@ private:
     static void Fill(void* self, Uint8* stream, int bytes);
 
     SDL_AudioDeviceID device_ = 0;
+    bool audioStarted_ = false; // SDL's audio subsystem, kept up until Close
     Source source_;
 };
 

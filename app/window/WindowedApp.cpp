@@ -12,6 +12,7 @@
 #include "app/InputFeed.h"
 #include "app/OutputFile.h"
 #include "app/ScriptedInput.h"
+#include "app/StartupStages.h"
 #include "app/StopSignals.h"
 #include "app/window/AudioOutput.h"
 #include "app/window/HapticOutput.h"
@@ -125,6 +126,7 @@ private:
 
         world_.Tick(dt);
         feed_.EndFrame();
+        if (!firstFramePresented_) LogStartupStage("first frame updated");
 
         const render::Camera camera = render::SceneCamera(world_, screen);
         render::CollectScene(world_, camera, drawList_);
@@ -133,13 +135,14 @@ private:
         ui_.BeginFrame(drawable);
         render::DrawUi(ui_.DrawList(), world_, screen, fonts_);
         ui_.EndFrame();
+        if (!firstFramePresented_) LogStartupStage("first frame drawn");
         TakeDueScreenshots(drawable);
         pacer_.Pace(world_.GetTime());
         window_.Swap();
         if (!firstFramePresented_) {
             firstFramePresented_ = true;
             // What start-up measurements wait for (shown with --verbose).
-            engine::Log::Info("first frame presented");
+            LogStartupStage("first frame presented");
         }
     }
 
@@ -219,8 +222,10 @@ int RunWindowed(engine::World& world, const AppOptions& options, const AfterFram
         std::fprintf(stderr, "kestrova: cannot open a window (%s); run with --headless\n", error.c_str());
         return 1;
     }
+    LogStartupStage("window open");
     try {
         WindowedRun run(world, options, *window, afterFrame);
+        LogStartupStage("renderer, interface and sound ready");
         if (!run.LoadScript(error)) {
             std::fprintf(stderr, "kestrova: %s\n", error.c_str());
             return 2;
