@@ -19,22 +19,19 @@ trap 'rm -rf "$work"' EXIT
 fresh_data() { rm -rf "$work/data"; mkdir -p "$work/data"; cp "$fixture"/* "$work/data/"; }
 
 echo "== cold start to the first presented frame (windowed, Xvfb, late-game save)"
-fresh_data
-xvfb-run -a -s "-screen 0 1280x720x24" python3 - "$game" "$work/data" <<'PY'
-import subprocess, sys, time
-game, data = sys.argv[1], sys.argv[2]
-start = time.monotonic()
-p = subprocess.Popen([game, "--content", "content", "--data-dir", data, "--verbose", "--quit-after", "1"],
-                     stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
-first = None
-for line in p.stderr:
-    if "start-up:" in line:
-        print("  " + line.strip())  # the game's own stage times, from its static set-up
-    if first is None and "first frame presented" in line:
-        first = time.monotonic() - start
-p.wait()
-print("first frame after %.3f s (target 0.5 s)" % first if first is not None else "no first frame line (exit %d)" % p.returncode)
-PY
+# A fresh process and data folder each time. The first launch fills the driver's shader cache,
+# as the first start after installing does; six more are timed, and one with an empty shader
+# cache is reported apart.
+xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+  set -e
+  run() { rm -rf "$2"; mkdir -p "$2"; cp tests/fixtures/late_game/* "$2/"; scripts/first_frame_time.py "$1" "$2" $3; }
+  run "$0" "$1/data" > /dev/null
+  for i in 1 2 3 4 5; do run "$0" "$1/data"; done > "$1/starts.txt"
+  run "$0" "$1/data" --stages >> "$1/starts.txt"
+  sort -n "$1/starts.txt" | awk "{ t[NR] = \$1 } END { printf \"first frame after %.3f s median, %.3f s slowest of %d (target 0.5 s)\n\", t[int((NR + 1) / 2)], t[NR], NR }"
+  mkdir -p "$1/shader-cache"
+  echo "with an empty shader cache: $(MESA_SHADER_CACHE_DIR="$1/shader-cache" run "$0" "$1/data") s"
+' "$game" "$work"
 
 echo "== headless run of $seconds game seconds on the late-game save"
 fresh_data
