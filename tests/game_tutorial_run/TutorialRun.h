@@ -57,6 +57,10 @@ using namespace Kestrova;
 
 constexpr unsigned long long kSeed = 3;
 constexpr const char* kOreDepartment = "Shop/Departments/OreDepartment";
+constexpr const char* kIngotDepartment = "Shop/Departments/IngotDepartment";
+constexpr const char* kGemDepartment = "Shop/Departments/GemDepartment";
+constexpr const char* kPlayerStand = "Shop/UpgradeStands/PlayerUpgradeStand";
+constexpr const char* kStaffStand = "Shop/UpgradeStands/StaffUpgradeStand";
 
 class TutorialRun : public BundledGame {
 public:
@@ -110,7 +114,7 @@ public:
         const engine::Vec3 door = entrance.InteractCollider()->GetTransform().Position();
         out += " " + entrance.GetGameObject().Name() + " at " + std::to_string(door.x) + "," + std::to_string(door.z) + (entrance.InteractCollider()->Enabled() ? " open" : " closed") +
                (Switcher().IsCurrentShopMode() ? " in the yard" : " in the mine") + " mines " + std::to_string(Record().currentUnlockedMinesAmount);
-        for (const char* path : {"Shop/Departments/IngotDepartment", "Shop/UpgradeStands/PlayerUpgradeStand", "Shop/Departments/GemDepartment", "Shop/UpgradeStands/StaffUpgradeStand"}) {
+        for (const char* path : {kIngotDepartment, kPlayerStand, kGemDepartment, kStaffStand}) {
             PurchaseObjectBase& object = Part<PurchaseObjectBase>(path);
             PurchaseZone* zone = object.GetPurchaseZone();
             out += std::string("\n  ") + path + (object.GetGameObject().ActiveInHierarchy() ? " shown" : " hidden") + (object.IsActive() ? " bought" : "") + (object.IsActivateAnimationProcess() ? " animating" : "") +
@@ -131,13 +135,13 @@ private:
         if (name == "FirstTruck") return SellOre(stepDone);
         if (name == "CollectTruckCoins") return CollectCoins(stepDone);
         if (name.rfind("SaveFor", 0) == 0) return Earn(stepDone);
-        if (name == "BuyIngotDepartment") return Buy("Shop/Departments/IngotDepartment", stepDone);
-        if (name == "BuyPlayerStand") return Buy("Shop/UpgradeStands/PlayerUpgradeStand", stepDone);
-        if (name == "BuyStaffStand") return Buy("Shop/UpgradeStands/StaffUpgradeStand", stepDone);
+        if (name == "BuyIngotDepartment") return Buy(kIngotDepartment, stepDone);
+        if (name == "BuyPlayerStand") return Buy(kPlayerStand, stepDone);
+        if (name == "BuyStaffStand") return Buy(kStaffStand, stepDone);
         if (name == "TakeCleanOre") return TakeOre(stepDone);
         if (name == "FeedFurnace") return FeedFurnace(stepDone);
-        if (name == "FirstPlayerUpgrade") return TapOnStand<PlayerUpgradeScreen>("Shop/UpgradeStands/PlayerUpgradeStand", stepDone);
-        if (name == "HireFirstMover") return TapOnStand<StaffUpgradeScreen>("Shop/UpgradeStands/StaffUpgradeStand", stepDone);
+        if (name == "FirstPlayerUpgrade") return TapOnStand<PlayerUpgradeScreen>(kPlayerStand, stepDone);
+        if (name == "HireFirstMover") return TapOnStand<StaffUpgradeScreen>(kStaffStand, stepDone);
         ADD_FAILURE() << "no play for step " << name;
         Frames(60);
     }
@@ -328,7 +332,7 @@ private:
     }
     template <class Done>
     bool CollectAnyCoins(Done done) {
-        for (const char* path : {kOreDepartment, "Shop/Departments/IngotDepartment", "Shop/Departments/GemDepartment"}) {
+        for (const char* path : {kOreDepartment, kIngotDepartment, kGemDepartment}) {
             MoneyResourcesZone& coins = *Department(path).MoneyZone();
             if (Department(path).IsActive() && coins.GetResourcesAmount() > 0) {
                 SteerTo(coins.GetTransform(), [&] { return done() || coins.GetResourcesAmount() == 0; });
@@ -389,7 +393,7 @@ private:
     // shows then and buys it, and takes the first product from its press.
     template <class Done>
     void GemDepartment(Done done) {
-        SalesDepartment& department = Department("Shop/Departments/GemDepartment");
+        SalesDepartment& department = Department(kGemDepartment);
         PurchaseZone* zone = department.GetPurchaseZone();
         if (department.IsActive()) {
             FramesUntil([&] { return done() || !department.IsActivateAnimationProcess(); }, 600);

@@ -15,14 +15,13 @@
 #include "tests/game_tutorial_run/TutorialRun.h"
 
 using namespace Kestrova;
+using tutorial_run::kGemDepartment;
+using tutorial_run::kIngotDepartment;
+using tutorial_run::kPlayerStand;
+using tutorial_run::kStaffStand;
 using tutorial_run::TutorialRun;
 
 namespace {
-
-constexpr const char* kIngotDepartment = "Shop/Departments/IngotDepartment";
-constexpr const char* kPlayerStand = "Shop/UpgradeStands/PlayerUpgradeStand";
-constexpr const char* kGemDepartment = "Shop/Departments/GemDepartment";
-constexpr const char* kStaffStand = "Shop/UpgradeStands/StaffUpgradeStand";
 
 struct Section {
     const char* name;

@@ -39,6 +39,12 @@ engine::GameObject& Plain(BundledGame& game, const std::string& name, engine::Ga
     return game.world->GetScene().CreateObject(name, parent ? &parent->GetTransform() : nullptr);
 }
 
+// Leaves the bundled grinder with no output zone for gems.
+void TurnGemOutputToOre(BundledGame& game) {
+    auto& gems = game.Part<Kestrova::ResourcesZone>("Shop/Grinder/ShopPart/GemGroup/GemOutputZone");
+    carry_test::CarryTestWorld::ReadFields(gems, {{"resourceRaceType", "Ore"}});
+}
+
 class RefusedTargets : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedTargets, NameWhatIsMissingAndLeaveTheWorldAlone) {
@@ -83,8 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "its department Shop/Departments/OreDepartment has no fabricator with an output zone"},
         RefusalCase{"NoGemOutputZone",
                     [](BundledGame& game, engine::GameObject*& untouched) -> Kestrova::TutorialStepBase& {
-                        auto& gems = game.Part<Kestrova::ResourcesZone>("Shop/Grinder/ShopPart/GemGroup/GemOutputZone");
-                        carry_test::CarryTestWorld::ReadFields(gems, {{"resourceRaceType", "Ore"}});
+                        TurnGemOutputToOre(game);
                         auto& step = Made<Kestrova::GemTutorialStep>(game);
                         step.gemSalesDepartment = "Shop/Departments/GemDepartment";
                         step.mineEntranceCamera = "Cameras/FocusShopCamera";
@@ -113,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "its zone Rock gives out no items"},
         RefusalCase{"TakingFromAGrinderOutputItLacks",
                     [](BundledGame& game, engine::GameObject*&) -> Kestrova::TutorialStepBase& {
-                        auto& gems = game.Part<Kestrova::ResourcesZone>("Shop/Grinder/ShopPart/GemGroup/GemOutputZone");
-                        carry_test::CarryTestWorld::ReadFields(gems, {{"resourceRaceType", "Ore"}});
+                        TurnGemOutputToOre(game);
                         auto& step = Made<Kestrova::ResourcesAcceptTutorialStep>(game);
                         step.grinderOutput = Kestrova::ResourceRaceType::Gem;
                         return step;
