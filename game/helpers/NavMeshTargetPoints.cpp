@@ -35,17 +35,14 @@ int NavMeshTargetPoints::IndexOf(const engine::Transform& point) const {
     return -1;
 }
 
-bool NavMeshTargetPoints::HasAvailablePoint() const {
-    CollectPoints();
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (!reserved[i] && points[i]) return true;
-    return false;
-}
+bool NavMeshTargetPoints::IsFree(std::size_t index) const { return !reserved[index] && points[index]; }
 
-engine::Transform* NavMeshTargetPoints::GetPoint() {
+bool NavMeshTargetPoints::HasAvailablePoint() const { return GetPoint() != nullptr; }
+
+engine::Transform* NavMeshTargetPoints::GetPoint() const {
     CollectPoints();
     for (std::size_t i = 0; i < points.size(); ++i)
-        if (!reserved[i] && points[i]) return points[i].Get();
+        if (IsFree(i)) return points[i].Get();
     return nullptr;
 }
 
@@ -53,7 +50,7 @@ engine::Transform* NavMeshTargetPoints::GetRandomPoint() {
     CollectPoints();
     std::vector<engine::Transform*> free;
     for (std::size_t i = 0; i < points.size(); ++i)
-        if (!reserved[i] && points[i]) free.push_back(points[i].Get());
+        if (IsFree(i)) free.push_back(points[i].Get());
     if (free.empty()) return nullptr;
     return ListExtensions::Random(free, GetWorld().GetRandom());
 }

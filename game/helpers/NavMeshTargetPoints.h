@@ -17,7 +17,7 @@ public:
     int InteractPointsAmount() const;
     bool HasAvailablePoint() const;
     // The first free point in child order, or nothing.
-    engine::Transform* GetPoint();
+    engine::Transform* GetPoint() const;
     // A random free point, or nothing; reserves nothing.
     engine::Transform* GetRandomPoint();
     // A point that is not one of this component's marks nothing.
@@ -29,6 +29,8 @@ public:
 
 private:
     void CollectPoints() const;
+    // Not reserved, and the point still exists.
+    bool IsFree(std::size_t index) const;
     int IndexOf(const engine::Transform& point) const;
 
     // Editor settings kept for the authored data; nothing reads them.

@@ -53,7 +53,6 @@ private:
     int poseCount = 0;
     int servedAmount = 0;
     bool speedProblemLogged = false;
-    int runningServices = 0;
 };
 
 } // namespace Kestrova

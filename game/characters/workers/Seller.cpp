@@ -1,18 +1,11 @@
 #include "game/characters/workers/Seller.h"
 
 #include "engine/core/Fields.h"
-#include "game/core/Mediator.h"
-#include "game/managers/shop/ShopManager.h"
-#include "game/upgrades/UpgradesManager.h"
 
 namespace Kestrova {
 
 void Seller::Setup() {
     Character::Setup();
-    if (Mediator* mediator = Mediator::Instance()) {
-        upgradesManager = mediator->Get<UpgradesManager>();
-        shopManager = mediator->Get<ShopManager>();
-    }
     if (engine::NavMeshAgent* navAgent = agent.Get()) navAgent->SetStoppingDistance(agentStoppingDistance);
 }
 

@@ -11,9 +11,6 @@
 
 namespace Kestrova {
 
-class ShopManager;
-class UpgradesManager;
-
 class Seller : public Worker {
 public:
     static constexpr float kDefaultAgentStoppingDistance = 0.5f;
@@ -31,8 +28,6 @@ private:
     engine::Ref<engine::NavMeshAgent> agent;
     float agentStoppingDistance = kDefaultAgentStoppingDistance;
     std::shared_ptr<UpgradeConfig> upgradeConfig;
-    ShopManager* shopManager = nullptr;
-    UpgradesManager* upgradesManager = nullptr;
 };
 
 } // namespace Kestrova
