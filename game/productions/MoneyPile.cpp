@@ -5,9 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/Mediator.h"
 #include "game/localdb/PlayerDB.h"
-#include "game/managers/ResourcesManager.h"
 #include "game/productions/MoneyResourcesZone.h"
-#include "game/productions/Resource.h"
 
 namespace Kestrova {
 
@@ -25,17 +23,7 @@ void MoneyPile::Setup() {
     if (firstMeeting) LayStartingCoins();
 }
 
-void MoneyPile::LayStartingCoins() {
-    Mediator* mediator = Mediator::Instance();
-    auto* resources = mediator ? mediator->Get<ResourcesManager>() : nullptr;
-    if (!resources) return;
-    for (int i = 0; i < startingCoins; ++i) {
-        Resource* coin = resources->GetResource(ResourceType::Money, ResourceGradeType::Default);
-        if (!coin) return;
-        zone->PlaceAtNextLanding(*coin);
-        zone->AddResource(*coin);
-    }
-}
+void MoneyPile::LayStartingCoins() { zone->LayNewCoins(startingCoins); }
 
 void MoneyPile::Fields(engine::Archive& a) {
     a("zone", zone);

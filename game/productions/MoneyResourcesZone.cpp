@@ -75,6 +75,15 @@ void MoneyResourcesZone::PlaceAtNextLanding(Resource& coin) {
     transform.SetLocalRotation(GetResourceReceiveRotation(coin));
 }
 
+void MoneyResourcesZone::LayNewCoins(int count) {
+    for (int i = 0; i < count; ++i) {
+        Resource* coin = resourcesManager ? resourcesManager->GetResource(ResourceType::Money, ResourceGradeType::Default) : nullptr;
+        if (!coin) return;
+        PlaceAtNextLanding(*coin);
+        AddResource(*coin);
+    }
+}
+
 Resource* MoneyResourcesZone::GetResource() {
     Resource* coin = nullptr;
     if (notVisibleResourcesAmount > 0) {

@@ -53,6 +53,9 @@ public:
     // Puts a coin straight onto the next cell, for payers whose coins do not fly; the payer
     // then hands it over with AddResource.
     void PlaceAtNextLanding(Resource& coin);
+    // Takes `count` pooled coins, each placed and handed over as above; stops early when the
+    // pool runs dry.
+    void LayNewCoins(int count);
     // Characters never put anything here.
     bool CanReceive() override { return false; }
     bool HasSpace() override { return true; }

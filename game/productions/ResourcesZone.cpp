@@ -10,8 +10,8 @@
 #include "game/managers/ResourcesManager.h"
 #include "game/productions/Resource.h"
 #include "game/productions/ResourceFlights.h"
-#include "game/tools/EnumNames.h"
 #include "game/productions/ResourcesZoneRegistry.h"
+#include "game/tools/EnumNames.h"
 
 namespace Kestrova {
 
@@ -29,8 +29,9 @@ void ResourcesZone::Setup(const std::string& zoneId) {
 }
 
 // Rebuilds the items of the saved list without events. A type that the configuration lists
-// under another race than the zone's is dropped with a warning. A type that has no template at this grade cannot be shown: it is logged by the manager, dropped from the saved list (so the
-// list keeps matching what the zone holds) and the rest is kept. No more items than the
+// under another race than the zone's is dropped with a warning. A type that has no template
+// at this grade cannot be shown: it is logged by the manager, dropped from the saved list (so
+// the list keeps matching what the zone holds) and the rest is kept. No more items than the
 // capacity are rebuilt; the entries beyond it are dropped from the list the same way, with a
 // warning (see also SetCapacity).
 void ResourcesZone::RestoreContents() {

@@ -21,8 +21,6 @@ void PriceTable::Fields(engine::Archive& a) {
     a("iconSheet", iconSheet);
 }
 
-ResourcesZone* PriceTable::WatchedZone() const { return resourcesZone.Get(); }
-
 void PriceTable::SetResourcesZone(ResourcesZone& zone) { resourcesZone = &zone; }
 
 void PriceTable::Setup(SalesResourcesType salesType) {

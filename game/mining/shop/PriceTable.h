@@ -38,8 +38,6 @@ public:
 
     const std::vector<ResourcePriceData>& CurrentResourcesPriceData() const { return currentResourcesPriceData; }
     const std::vector<engine::Ref<PriceView>>& PriceViews() const { return priceViews; }
-    const std::vector<ResourceType>& DefaultMiningResourceTypes() const { return defaultMiningResourceTypes; }
-    ResourcesZone* WatchedZone() const;
     // What the editor sets, for a board made in code (before Setup).
     void SetResourcesZone(ResourcesZone& zone);
 

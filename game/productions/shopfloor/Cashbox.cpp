@@ -18,7 +18,6 @@
 #include "game/managers/ResourcesManager.h"
 #include "game/managers/shop/ShopManager.h"
 #include "game/productions/MoneyResourcesZone.h"
-#include "game/productions/Resource.h"
 
 namespace Kestrova {
 
@@ -100,15 +99,8 @@ void Cashbox::PayOutCachedOrders() {
                            GetGameObject().Name());
         return;
     }
-    for (const ResourceType type : playerDB->cacheOrderedResourcesTypes) {
-        const int price = shopManager->GetProductPrice(type);
-        for (int i = 0; i < price; ++i) {
-            Resource* coin = resourcesManager->GetResource(ResourceType::Money, ResourceGradeType::Default);
-            if (!coin) break;
-            moneyStorageZone->PlaceAtNextLanding(*coin);
-            moneyStorageZone->AddResource(*coin);
-        }
-    }
+    for (const ResourceType type : playerDB->cacheOrderedResourcesTypes)
+        moneyStorageZone->LayNewCoins(shopManager->GetProductPrice(type));
     playerDB->cacheOrderedResourcesTypes.clear();
 }
 
@@ -144,11 +136,7 @@ void Cashbox::Service(IServiceActor& /*serviceActor*/) {
     Customer* customer = tradingCustomer.Get();
     tradingCustomer.Reset();
     if (!customer) return;
-    if (playerDB) {
-        const ResourceType type = customer->OrderResourceType();
-        if (!playerDB->serviceOrdersAmountData.ContainsKey(type)) playerDB->serviceOrdersAmountData.Add(type, 0);
-        ++playerDB->serviceOrdersAmountData[type];
-    }
+    if (playerDB) ++playerDB->serviceOrdersAmountData[customer->OrderResourceType()];
     customer->Service();
     OnServiced.Invoke();
 }

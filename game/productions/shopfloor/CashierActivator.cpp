@@ -1,6 +1,5 @@
 #include "game/productions/shopfloor/CashierActivator.h"
 
-#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/characters/workers/Cashier.h"
@@ -16,19 +15,10 @@ void CashierActivator::Setup() {
         GetGameObject().SetActive(false);
         return;
     }
-    if (cashbox->IsActive()) {
-        SetupPurchaseState();
-        return;
-    }
-    GetGameObject().SetActive(false);
-    cashboxActivation = cashbox->OnActivate.SubscribeScoped([this] { OnCashboxActivated(); });
+    ShowWhenReady(cashbox->IsActive(), cashbox->OnActivate);
 }
 
-void CashierActivator::OnCashboxActivated() {
-    cashboxActivation.Reset();
-    GetGameObject().SetActive(true);
-    SetupPurchaseState();
-}
+void CashierActivator::ShowOffer() { SetupPurchaseState(); }
 
 engine::Task<> CashierActivator::ActivateLogic() {
     ActivateImmediateLogic();
@@ -46,15 +36,6 @@ void CashierActivator::ActivateImmediateLogic() {
         return;
     }
     if (cashbox) cashier->RunForTargetCashbox(*cashbox);
-}
-
-std::string CashierActivator::GetId() const {
-    return (cashbox ? cashbox->GetGameObject().Name() : std::string()) + "_" + GetGameObject().Name();
-}
-
-void CashierActivator::Fields(engine::Archive& a) {
-    PurchaseObjectBase::Fields(a);
-    a("cashbox", cashbox);
 }
 
 } // namespace Kestrova

@@ -35,21 +35,10 @@ void CashierUpgrader::Setup() {
         if (param.UpgradeType == UpgradeType::Speed && param.UpgradesAmount < OffersAmount())
             engine::Log::Error("CashierUpgrader {}: offers {} levels but {} has only {}; the levels beyond are not stored",
                                GetGameObject().Name(), OffersAmount(), upgradeId, param.UpgradesAmount);
-    if (cashbox->Cashier()) {
-        ShowAndOffer();
-        return;
-    }
-    GetGameObject().SetActive(false);
-    cashierAttached = cashbox->OnCashierAttached.SubscribeScoped([this] { OnCashierAttached(); });
+    ShowWhenReady(cashbox->Cashier() != nullptr, cashbox->OnCashierAttached);
 }
 
-void CashierUpgrader::OnCashierAttached() {
-    cashierAttached.Reset();
-    GetGameObject().SetActive(true);
-    ShowAndOffer();
-}
-
-void CashierUpgrader::ShowAndOffer() {
+void CashierUpgrader::ShowOffer() {
     InitNextUpgradeZone();
     UpdateUpgradeValues();
 }
@@ -99,13 +88,8 @@ void CashierUpgrader::ActivateImmediateLogic() {
     InitNextUpgradeZone();
 }
 
-std::string CashierUpgrader::GetId() const {
-    return (cashbox ? cashbox->GetGameObject().Name() : std::string()) + "_" + GetGameObject().Name();
-}
-
 void CashierUpgrader::Fields(engine::Archive& a) {
-    PurchaseObjectBase::Fields(a);
-    a("cashbox", cashbox);
+    CashboxOffer::Fields(a);
     a("upgradesPurchaseData", upgradesPurchaseData);
     a("upgradeConfig", upgradeConfig);
 }

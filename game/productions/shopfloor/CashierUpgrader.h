@@ -9,19 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/core/Object.h"
 #include "game/abstract/IUpgradable.h"
 #include "game/abstract/PurchasableData.h"
-#include "game/productions/purchases/PurchaseObjectBase.h"
+#include "game/productions/shopfloor/CashboxOffer.h"
 
 namespace Kestrova {
 
-class Cashbox;
 class CashierUpgradeConfig;
 class UpgradesManager;
 
-class CashierUpgrader : public PurchaseObjectBase, public IUpgradable {
+class CashierUpgrader : public CashboxOffer, public IUpgradable {
 public:
     // Once, after the upgrade registry's set-up and the cashbox's.
     void Setup();
@@ -37,25 +34,21 @@ public:
 protected:
     engine::Task<> ActivateLogic() override;
     void ActivateImmediateLogic() override;
-    // The cashbox's object name, "_" and this object's name.
-    std::string GetId() const override;
+    // Offers the next level and gives the cashier the stored speed.
+    void ShowOffer() override;
 
 private:
-    void OnCashierAttached();
-    void ShowAndOffer();
     // Offers the level at currentUpgradeIndex, first moving past levels already paid for.
     void InitNextUpgradeZone();
     bool IsOfferedLevelPaid() const;
     // Stores the bought level and puts the next offer's price in the saved record.
     void CompleteLevel();
 
-    engine::Ref<Kestrova::Cashbox> cashbox;
     std::vector<Kestrova::PurchasableData> upgradesPurchaseData;
     std::shared_ptr<CashierUpgradeConfig> upgradeConfig;
     int currentUpgradeIndex = 0;
     std::string upgradeId;
     UpgradesManager* upgradesManager = nullptr;
-    engine::Subscription cashierAttached;
 };
 
 } // namespace Kestrova
