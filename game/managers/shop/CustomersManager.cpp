@@ -78,8 +78,7 @@ void CustomersManager::LockCustomersSpawning() {
 void CustomersManager::UnLockCustomersSpawning() {
     isLockSpawning = false;
     SpawnCustomer();
-    StopSpawning();
-    spawningCoroutine = engine::StartRoutine(*this, SpawningRoutine());
+    UpdateSpawning();
 }
 
 engine::Routine CustomersManager::SpawningRoutine() {

@@ -71,13 +71,11 @@ public:
         if constexpr (!HasSaveLoadData<T>) {
             return SaveLoadResult::NoAttribute;
         } else {
+            StoredTextRead loaded; // Damaged until the file's text is read
             std::string stored;
-            std::string problem;
-            const SaveLoadResult read = ReadFile(*attribute, stored, problem);
-            StoredTextRead loaded;
+            const SaveLoadResult read = ReadFile(*attribute, stored, loaded.problem);
+            if (read == SaveLoadResult::NoFile) return read;
             if (read == SaveLoadResult::Loaded) loaded = ReadStoredText(stored, data);
-            else if (read == SaveLoadResult::Damaged) loaded.problem = problem;
-            else return read;
             if (loaded.result == SaveLoadResult::Damaged) {
                 if (damage) *damage = loaded.problem;
                 else ReportDamaged(*attribute, loaded.problem);

@@ -7,7 +7,6 @@
 #include "engine/core/Scene.h"
 #include "game/characters/Player.h"
 #include "game/localdb/PlayerDB.h"
-#include "game/mining/shop/ShopController.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialServices.h"
 

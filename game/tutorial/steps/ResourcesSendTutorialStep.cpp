@@ -6,7 +6,6 @@
 #include "engine/routines/Waits.h"
 #include "game/abstract/IResourceReceiver.h"
 #include "game/characters/Player.h"
-#include "game/mining/shop/ShopController.h"
 #include "game/tutorial/steps/SceneTransform.h"
 #include "game/tutorial/steps/StepMotions.h"
 #include "game/tutorial/TutorialServices.h"

@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/routines/Waits.h"
 #include "game/configs/UpgradeConfig.h"
-#include "game/mining/shop/ShopController.h"
 #include "game/productions/zones/UpgradeZone.h"
 #include "game/tools/EnumNames.h"
 #include "game/tutorial/TutorialServices.h"
