@@ -1,6 +1,9 @@
 #include "app/ScriptedInput.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -14,7 +17,14 @@ namespace {
 // A script is typed or recorded text; anything larger is not one.
 constexpr std::uintmax_t kMaxScriptBytes = 64u << 20;
 constexpr float kMaxTapPixels = 100'000.f;
-constexpr const char* kActions = "\"stick\", \"release\", \"key\", \"tap\", \"background\"";
+// The members that name a line's action, in the order messages list them.
+constexpr std::array<std::string_view, 5> kActionNames = {"stick", "release", "key", "tap", "background"};
+
+std::string ActionList() {
+    std::string list;
+    for (const std::string_view name : kActionNames) list += (list.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    return list;
+}
 
 bool ReadPair(const nlohmann::json& v, float& x, float& y) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
@@ -27,7 +37,7 @@ bool ReadPair(const nlohmann::json& v, float& x, float& y) {
 }
 
 bool IsKnownMember(const std::string& name) {
-    return name == "t" || name == "stick" || name == "release" || name == "key" || name == "tap" || name == "background";
+    return name == "t" || std::ranges::find(kActionNames, name) != kActionNames.end();
 }
 
 bool ReadTime(const nlohmann::json& j, float& time, std::string& why) {
@@ -85,7 +95,7 @@ std::optional<ScriptedEvent> ParseLine(const std::string& line, std::string& why
     int actions = 0;
     for (const auto& [name, value] : j.items()) {
         if (!IsKnownMember(name)) {
-            why = "unknown member \"" + name + "\" (a line has \"t\" and one of " + kActions + ")";
+            why = "unknown member \"" + name + "\" (a line has \"t\" and one of " + ActionList() + ")";
             return std::nullopt;
         }
         if (name != "t") ++actions;
@@ -93,7 +103,7 @@ std::optional<ScriptedEvent> ParseLine(const std::string& line, std::string& why
     ScriptedEvent e;
     if (!ReadTime(j, e.time, why)) return std::nullopt;
     if (actions != 1) {
-        why = std::string("needs exactly one of ") + kActions;
+        why = "needs exactly one of " + ActionList();
         return std::nullopt;
     }
     if (!ReadAction(j, e, why)) return std::nullopt;

@@ -19,7 +19,6 @@
 
 #include "app/AppOptions.h"
 #include "bench/BenchBundledGame.h"
-#include "app/Bootstrap.h"
 #include "app/InputFeed.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -64,8 +63,7 @@ public:
     LateGame() {
         options = BundledGameBenchOptions("kestrova-bench-late-game");
         late_game::CopyFixtureTo(*options.dataDir);
-        std::string error;
-        loaded = kestrova_app::SetUpWorld(*world, options, error) && AddStandPoints();
+        loaded = StartBundledGame(*world, options) && AddStandPoints();
         if (!loaded) return;
         world->Tick(options.frameStep); // the start-up names the zones
         loaded = FindGrinderOutputs();

@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "bench/BenchBundledGame.h"
-#include "app/Bootstrap.h"
 #include "app/InputFeed.h"
+#include "bench/BenchBundledGame.h"
 #include "bench/BenchStandPoints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -54,8 +53,7 @@ public:
         options = BundledGameBenchOptions("kestrova-bench-shopfloor");
         if (!PrepareRecord()) return;
         world = std::make_unique<engine::World>();
-        std::string error;
-        loaded = kestrova_app::SetUpWorld(*world, options, error) && Arrange();
+        loaded = StartBundledGame(*world, options) && Arrange();
         if (!loaded) return;
         // The start-up sequence, and the checkouts' zones switched on (half a second after it).
         for (int i = 0; i < 40; ++i) world->Tick(options.frameStep);
@@ -103,18 +101,14 @@ private:
     // A first start writes the record; the shop floor is then marked bought (both checkouts,
     // the cashier of the first, both shelves), the shelves stocked, and the pause saves it.
     bool PrepareRecord() {
-        engine::World first;
-        std::string error;
-        if (!kestrova_app::SetUpWorld(first, options, error)) return false;
-        first.Tick(options.frameStep);
-        PlayerDB& record = *Mediator::Instance()->Get<PlayerDB>();
-        for (const char* bought : {"Cashbox", "Cashbox2", "Cashbox_CashierActivator", "IngotShelf", "GemShelf"})
-            record.purchaseData[bought] = PurchaseData{100, 0};
-        record.scoreAmount.SetValue(12);
-        for (const Shelf& shelf : kShelves)
-            record.zonesResourcesData[std::string(shelf.name) + "_Zone"] = std::vector<ResourceType>(kShelfStock, shelf.product);
-        first.SetPaused(true);
-        return true;
+        return PrepareBundledRecord(options, [](engine::World&, PlayerDB& record) {
+            for (const char* bought : {"Cashbox", "Cashbox2", "Cashbox_CashierActivator", "IngotShelf", "GemShelf"})
+                record.purchaseData[bought] = PurchaseData{100, 0};
+            record.scoreAmount.SetValue(12);
+            for (const Shelf& shelf : kShelves)
+                record.zonesResourcesData[std::string(shelf.name) + "_Zone"] = std::vector<ResourceType>(kShelfStock, shelf.product);
+            return true;
+        });
     }
 
     // Before the first frame: the tutorial off, the second checkout, room on the shelves.

@@ -90,8 +90,9 @@ for ((round = 1; round <= kills; round++)); do
   # The next start: one frame on the folder, and what it says about the save.
   (run_game --frames 1 >/dev/null 2>"$work/start.log") || true
   problem=""
-  if grep -qiE 'damaged|not read whole|could not|cannot|error' "$work/start.log"; then
-    problem="the next start complained: $(grep -iE 'damaged|not read whole|could not|cannot|error' "$work/start.log" | head -n 1)"
+  complaint=$(grep -iE -m 1 'damaged|not read whole|could not|cannot|error' "$work/start.log" || true)
+  if [ -n "$complaint" ]; then
+    problem="the next start complained: $complaint"
   elif [ -f "$work/previous" ] && [ ! -f "$save" ]; then
     problem="the save file is gone"
   elif compgen -G "$data/*.tmp-*" >/dev/null; then
