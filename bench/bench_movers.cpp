@@ -11,7 +11,6 @@
 
 #include "app/AppOptions.h"
 #include "bench/BenchBundledGame.h"
-#include "app/Bootstrap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
@@ -37,10 +36,9 @@ class HaulingYard {
 public:
     HaulingYard() {
         options = BundledGameBenchOptions("kestrova-bench-movers");
-        if (!PrepareRecord()) return;
+        if (!PrepareBundledRecord(options, StockRecord)) return;
         world = std::make_unique<engine::World>();
-        std::string error;
-        loaded = kestrova_app::SetUpWorld(*world, options, error);
+        loaded = StartBundledGame(*world, options);
         if (!loaded) return;
         world->Tick(options.frameStep); // the start-up sequence
         if (Grinder* grinder = Mediator::Instance()->Get<Grinder>()) grinder->SetShopPartPositions(nullptr, nullptr);
@@ -60,15 +58,9 @@ public:
     bool loaded = false;
 
 private:
-    // A first start writes the record; the ingot department is marked bought, the grinder's
-    // ore output and the furnace's output are stocked and ten movers hired, and the pause
-    // saves it for the measured start.
-    bool PrepareRecord() {
-        engine::World first;
-        std::string error;
-        if (!kestrova_app::SetUpWorld(first, options, error)) return false;
-        first.Tick(options.frameStep);
-        PlayerDB& record = *Mediator::Instance()->Get<PlayerDB>();
+    // The record of the first start: the ingot department is marked bought, the grinder's
+    // ore output and the furnace's output are stocked and ten movers hired.
+    static bool StockRecord(engine::World& first, PlayerDB& record) {
         engine::GameObject* ingots = first.GetScene().Find("Shop/Departments/IngotDepartment");
         auto* department = ingots ? ingots->GetComponent<SalesDepartment>() : nullptr;
         const Grinder* grinder = Mediator::Instance()->Get<Grinder>();
@@ -80,7 +72,6 @@ private:
             if (ResourcesZone* zone = group.outputResourcesZone.Get(); zone && zone->GetResourceRaceType() == ResourceRaceType::Ore)
                 record.zonesResourcesData[zone->Id()] = std::vector<ResourceType>(kCleanedOre, ResourceType::Copper);
         record.purchasedWorkersAmountByType[WorkerType::Mover] = kMovers;
-        first.SetPaused(true);
         return true;
     }
 };

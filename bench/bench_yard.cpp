@@ -11,7 +11,6 @@
 
 #include "app/AppOptions.h"
 #include "bench/BenchBundledGame.h"
-#include "app/Bootstrap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/core/Mediator.h"
@@ -25,6 +24,7 @@
 #include "game/mining/shop/Truck.h"
 #include "game/productions/MoneyResourcesZone.h"
 #include "game/productions/fabricators/Fabricator.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace {
 
@@ -49,10 +49,9 @@ class BusyYard {
 public:
     BusyYard() {
         options = BundledGameBenchOptions("kestrova-bench-yard");
-        if (!PrepareRecord()) return;
+        if (!PrepareBundledRecord(options, StockRecord)) return;
         world = std::make_unique<engine::World>();
-        std::string error;
-        loaded = kestrova_app::SetUpWorld(*world, options, error);
+        loaded = StartBundledGame(*world, options);
         if (!loaded) return;
         world->Tick(options.frameStep);
         FeedGrinder();
@@ -94,14 +93,14 @@ private:
         return object ? object->GetComponent<SalesDepartment>() : nullptr;
     }
 
-    // A first start writes the record; its departments are then marked bought and their zones
-    // stocked in the saved contents, and the pause saves it for the measured start.
-    bool PrepareRecord() {
-        engine::World first;
-        std::string error;
-        if (!kestrova_app::SetUpWorld(first, options, error)) return false;
-        first.Tick(options.frameStep);
-        PlayerDB& record = *Mediator::Instance()->Get<PlayerDB>();
+    // The record of the first start: the tutorial done, the departments bought, their zones stocked.
+    static bool StockRecord(engine::World& first, PlayerDB& record) {
+        // A tutorial under way keeps the trucks parked until its truck step.
+        engine::GameObject* tutorial = first.GetScene().Find("Tutorial");
+        const auto* manager = tutorial ? tutorial->GetComponent<TutorialManager>() : nullptr;
+        if (!manager) return false;
+        record.isTutorialComplete = true;
+        record.tutorialIndex = static_cast<int>(manager->Steps().size());
         for (const DepartmentStock& stock : kDepartments) {
             SalesDepartment* department = Department(first, stock.path);
             if (!department) return false;
@@ -113,7 +112,6 @@ private:
             if (Fabricator* machine = department->Fabricator())
                 record.zonesResourcesData[machine->RecyclingResourcesZone()->Id()] = std::vector<ResourceType>(kMachineStock, stock.machineInput);
         }
-        first.SetPaused(true);
         return true;
     }
 

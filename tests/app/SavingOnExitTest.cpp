@@ -188,8 +188,9 @@ TEST_P(SavingOnExit, TheNextStartHasTheCarriedItemsAndTheWallet) {
         const int frameBefore = session.world->GetTime().frameCount;
         engine::LogCapture quiet;
         EXPECT_EQ(EndTheRun(session, GetParam()), 0);
-        if (NeedsWindow(GetParam())) // what the start-up measurement waits for
+        if (NeedsWindow(GetParam())) { // what the start-up measurement waits for
             EXPECT_TRUE(quiet.Contains(engine::LogLevel::Info, "start-up: first frame presented after"));
+        }
         EXPECT_LT(session.world->GetTime().frameCount, frameBefore + 1000) << "the run ended early";
         EXPECT_TRUE(session.world->IsPaused());
         EXPECT_EQ(session.Now(), before) << "nothing changed while the run ended";

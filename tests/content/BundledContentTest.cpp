@@ -57,9 +57,12 @@ TEST(BundledContent, EveryAssetFileLoadsWithoutAnError) {
         engine::LogCapture log;
         const auto asset = world.Assets().LoadAny(path);
         EXPECT_NE(asset, nullptr) << path << ErrorsOf(log);
-        if (const auto* config = dynamic_cast<const Kestrova::ConfigAsset*>(asset.get()))
+        if (const auto* config = dynamic_cast<const Kestrova::ConfigAsset*>(asset.get())) {
             EXPECT_TRUE(config->LeftOutEntries().empty()) << path << " left entries out";
-        if (const auto prefab = std::dynamic_pointer_cast<engine::Template>(asset)) EXPECT_NE(world.GetScene().Instantiate(*prefab), nullptr) << path;
+        }
+        if (const auto prefab = std::dynamic_pointer_cast<engine::Template>(asset)) {
+            EXPECT_NE(world.GetScene().Instantiate(*prefab), nullptr) << path;
+        }
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << path << ErrorsOf(log);
         ++assets;
     }

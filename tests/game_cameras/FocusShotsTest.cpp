@@ -76,7 +76,9 @@ TEST(FocusShots, QueuedTargetsShowInOrderEachHeldThenTheViewReturnsOnce) {
         SCOPED_TRACE(stand->GetGameObject().Name());
         EXPECT_NEAR(clock.UntilFocusAt(*stand), 1.f, kSlack);
         EXPECT_EQ(rig.Live(), rig.focusShopCamera);
-        if (stand != s.c) EXPECT_NEAR(clock.UntilFocusLeaves(*stand), 0.5f, kSlack);
+        if (stand != s.c) {
+            EXPECT_NEAR(clock.UntilFocusLeaves(*stand), 0.5f, kSlack);
+        }
     }
     EXPECT_NEAR(clock.UntilFocusEnds(), 0.5f, kSlack);
     rig.w.Frames(1);

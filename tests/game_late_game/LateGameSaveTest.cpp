@@ -117,8 +117,11 @@ TEST(LateGameSave, StartsWithEverythingBoughtAndTheMoversAtWork) {
     EXPECT_EQ(game.world->GetScene().Find("Tutorial"), nullptr) << "the tutorial runs again";
     PlayerDB& record = game.Record();
     EXPECT_TRUE(record.isTutorialComplete);
-    for (const auto& entry : record.purchaseData)
-        if (entry.key != kCashierUpgrader) EXPECT_EQ(entry.value.remainingPrice, 0) << entry.key << " is not bought";
+    for (const auto& entry : record.purchaseData) {
+        if (entry.key != kCashierUpgrader) {
+            EXPECT_EQ(entry.value.remainingPrice, 0) << entry.key << " is not bought";
+        }
+    }
     EXPECT_EQ(record.upgradesLevelsData["Cashier_Speed"], kCashierSpeedLevel);
     for (const UpgradeLevel& upgrade : kUpgradeLevels) EXPECT_EQ(record.upgradesLevelsData[upgrade.id], upgrade.level) << upgrade.id;
     for (const ZoneStock& stock : kStock) {

@@ -165,7 +165,9 @@ TEST_P(PriceBoardCases, ShowsTheRowsOfEachStep) {
         case Op::Release: w.Release(step.type); break;
         case Op::NextMine: w.NextMine(); break;
         }
-        if (step.op == Op::Setup || !w.table->PriceViews().empty()) EXPECT_EQ(w.Shown(), step.shown) << "after step " << i + 1;
+        if (step.op == Op::Setup || !w.table->PriceViews().empty()) {
+            EXPECT_EQ(w.Shown(), step.shown) << "after step " << i + 1;
+        }
     }
 }
 

@@ -109,7 +109,9 @@ TEST(Trashcan, LidClosesOnlyAfterTheLastOfThreeLandedAndItemsReturnToTheirPools)
     b.rig.player->GetTransform().SetPosition({0.f, 0.9f, 0.f}); // off the bin at once
     while (b.bin->FlyResourcesAmount() > 0 && frames++ < 200) {
         b.Frames(1);
-        if (b.bin->FlyResourcesAmount() > 0) EXPECT_TRUE(b.bin->IsLidOpen()) << "closed with an item in the air";
+        if (b.bin->FlyResourcesAmount() > 0) {
+            EXPECT_TRUE(b.bin->IsLidOpen()) << "closed with an item in the air";
+        }
     }
     b.Frames(1);
     EXPECT_FALSE(b.bin->IsLidOpen());

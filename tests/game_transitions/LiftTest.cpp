@@ -91,7 +91,9 @@ TEST_F(LiftTest, EachRideStartsAtItsStartAndEndsOnTimeAtItsEndWithItsSoundStoppe
         while (!ride.IsCompleted() && frames < 120) {
             world.Tick(kFrame);
             ++frames;
-            if (!ride.IsCompleted()) EXPECT_EQ(sound->IsPlaying(), c.prepared) << "frame " << frames;
+            if (!ride.IsCompleted()) {
+                EXPECT_EQ(sound->IsPlaying(), c.prepared) << "frame " << frames;
+            }
         }
         EXPECT_GE(frames, 24);
         EXPECT_LE(frames, 25) << "0.4 s at 60 frames a second";
